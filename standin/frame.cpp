@@ -1,0 +1,136 @@
+#include "frame.h"
+
+#include "controls.h"
+#include "toolbar.h"
+
+namespace standin {
+namespace {
+
+constexpr const char* kFrameClass = "AOL Frame25";
+constexpr const char* kFrameCaption = "Host Client (stand-in)";
+constexpr UINT kFirstChildId = 0xFF00;
+
+enum MenuId : UINT {
+    kExit = 1,
+    kCut,
+    kCopy,
+    kPaste,
+    kCascade,
+    kTile,
+    kArrange,
+    kAbout,
+};
+
+struct MenuItem {
+    const char* menu;  // the top-level menu the item belongs to
+    const char* text;
+    UINT id;
+};
+
+const MenuItem kMenuItems[] = {
+    {"&File", "E&xit", kExit},      {"&Edit", "Cu&t", kCut},         {"&Edit", "&Copy", kCopy},
+    {"&Edit", "&Paste", kPaste},    {"&Window", "&Cascade", kCascade}, {"&Window", "&Tile", kTile},
+    {"&Window", "&Arrange Icons", kArrange}, {"&Help", "&About", kAbout},
+};
+
+struct Frame {
+    HWND mdiClient = nullptr;
+    HWND toolbar = nullptr;
+};
+
+Frame g_frame;
+
+HMENU BuildMenuBar(HMENU& windowMenu) {
+    HMENU bar = CreateMenu();
+    HMENU current = nullptr;
+    const char* currentName = nullptr;
+    for (const MenuItem& item : kMenuItems) {
+        if (!currentName || lstrcmpA(currentName, item.menu) != 0) {
+            current = CreatePopupMenu();
+            currentName = item.menu;
+            AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(current), item.menu);
+            if (lstrcmpA(item.menu, "&Window") == 0) windowMenu = current;
+        }
+        AppendMenuA(current, MF_STRING, item.id, item.text);
+    }
+    return bar;
+}
+
+// Edit commands act on whichever edit box has the focus.
+void ForwardToFocus(UINT message) {
+    if (HWND focus = GetFocus()) SendMessageA(focus, message, 0, 0);
+}
+
+bool RunMenuCommand(HWND hwnd, UINT id) {
+    switch (id) {
+    case kExit: PostMessageA(hwnd, WM_CLOSE, 0, 0); return true;
+    case kCut: ForwardToFocus(WM_CUT); return true;
+    case kCopy: ForwardToFocus(WM_COPY); return true;
+    case kPaste: ForwardToFocus(WM_PASTE); return true;
+    case kCascade: SendMessageA(g_frame.mdiClient, WM_MDICASCADE, 0, 0); return true;
+    case kTile: SendMessageA(g_frame.mdiClient, WM_MDITILE, MDITILE_HORIZONTAL, 0); return true;
+    case kArrange: SendMessageA(g_frame.mdiClient, WM_MDIICONARRANGE, 0, 0); return true;
+    case kAbout:
+        MessageBoxA(hwnd, "A stand-in for the host client, for tests and demos.", kFrameCaption, MB_OK);
+        return true;
+    default: return false;
+    }
+}
+
+LRESULT CALLBACK FrameProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
+    case WM_CREATE: {
+        HMENU windowMenu = nullptr;
+        SetMenu(hwnd, BuildMenuBar(windowMenu));
+        g_frame.toolbar = CreateToolbar(hwnd);
+        CLIENTCREATESTRUCT ccs{windowMenu, kFirstChildId};
+        g_frame.mdiClient = CreateWindowExA(WS_EX_CLIENTEDGE, "MDICLIENT", nullptr,
+                                            WS_CHILD | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL | WS_VISIBLE, 0,
+                                            kToolbarHeight, 0, 0, hwnd, nullptr,
+                                            reinterpret_cast<LPCREATESTRUCTA>(lp)->hInstance, &ccs);
+        return g_frame.mdiClient ? 0 : -1;
+    }
+    case WM_SIZE: {
+        // Laid out here: the default frame handling would give the MDI
+        // client the whole client area, under the toolbar.
+        const int width = LOWORD(lp), height = HIWORD(lp);
+        MoveWindow(g_frame.toolbar, 0, 0, width, kToolbarHeight, TRUE);
+        MoveWindow(g_frame.mdiClient, 0, kToolbarHeight, width, height > kToolbarHeight ? height - kToolbarHeight : 0,
+                   TRUE);
+        return 0;
+    }
+    case WM_COMMAND:
+        // lParam 0: a menu item, not a control's notification.
+        if (lp == 0 && RunMenuCommand(hwnd, LOWORD(wp))) return 0;
+        break;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    default:
+        break;
+    }
+    return DefFrameProcA(hwnd, g_frame.mdiClient, msg, wp, lp);
+}
+
+}  // namespace
+
+bool RegisterFrameClass(HINSTANCE instance) {
+    WNDCLASSA wc{};
+    wc.style = CS_HREDRAW | CS_VREDRAW;
+    wc.lpfnWndProc = FrameProc;
+    wc.hInstance = instance;
+    wc.hIcon = LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION));
+    wc.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_APPWORKSPACE + 1);
+    wc.lpszClassName = kFrameClass;
+    return RegisterClassA(&wc) != 0;
+}
+
+HWND CreateFrame(HINSTANCE instance) {
+    return CreateWindowExA(0, kFrameClass, kFrameCaption, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 300, 50, 640, 480,
+                           nullptr, nullptr, instance, nullptr);
+}
+
+HWND MdiClientOf(HWND frame) { return FindWindowExA(frame, nullptr, "MDIClient", nullptr); }
+
+}  // namespace standin

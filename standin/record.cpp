@@ -1,0 +1,57 @@
+#include "record.h"
+
+#include <utility>
+
+namespace standin {
+
+std::string EscapeRecordLine(std::string_view line) {
+    std::string out;
+    out.reserve(line.size() + 1);
+    for (char c : line) {
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\\') {
+            out += "\\\\";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+RoomRecord::RoomRecord(RoomRecord&& o) noexcept : file_(std::exchange(o.file_, INVALID_HANDLE_VALUE)) {}
+
+RoomRecord& RoomRecord::operator=(RoomRecord&& o) noexcept {
+    if (this != &o) {
+        Close();
+        file_ = std::exchange(o.file_, INVALID_HANDLE_VALUE);
+    }
+    return *this;
+}
+
+RoomRecord::~RoomRecord() { Close(); }
+
+void RoomRecord::Close() {
+    if (IsOpen()) CloseHandle(file_);
+    file_ = INVALID_HANDLE_VALUE;
+}
+
+bool RoomRecord::Open(const std::string& dir, int number) {
+    Close();
+    std::string path = dir;
+    if (!path.empty() && path.back() != '\\' && path.back() != '/') path += '\\';
+    path += "room" + std::to_string(number) + ".txt";
+    // Readers and a test's clean-up may touch the file while we hold it.
+    file_ = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                        nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return IsOpen();
+}
+
+void RoomRecord::AppendLine(std::string_view line) {
+    if (!IsOpen()) return;
+    const std::string bytes = EscapeRecordLine(line) + '\n';
+    DWORD written = 0;
+    WriteFile(file_, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+}
+
+}  // namespace standin

@@ -1,0 +1,81 @@
+#pragma once
+// Runs the stand-in host for a test: a scenario in, the frame to drive, and
+// exactly what each room received back out.
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+
+namespace testsupport {
+
+struct StandinRoom {
+    std::string caption;
+    std::vector<std::string> omit;  // control classes the room lacks
+};
+
+struct StandinScenario {
+    std::string screenName;          // empty: the stand-in's own default
+    std::vector<StandinRoom> rooms;  // top of the z-order first; none: one default room
+    bool noRoom = false;
+};
+
+// A start under Xvfb with no window manager was seen to take 13 s.
+inline constexpr DWORD kStandinStartTimeoutMs = 30000;
+
+// The stand-in host of this build.
+std::string DefaultStandinExe();
+
+// The stand-in's command line for a scenario; recordDir may be empty.
+std::vector<std::string> StandinArguments(const StandinScenario& scenario, const std::string& recordDir);
+
+// The lines of a record file, unescaped: "\\n" is '\n' and "\\\\" is '\\'.
+// A last line without its '\n' is still being written and is left out.
+std::vector<std::string> ParseRecord(const std::string& bytes);
+
+// A fresh directory under the temporary folder, removed with its files.
+class TempDir {
+public:
+    TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    ~TempDir();
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+class StandinHost {
+public:
+    // Starts the program and waits until its frame shows and it is idle;
+    // throws std::runtime_error when it does not.
+    explicit StandinHost(const StandinScenario& scenario = {}, const std::string& exe = DefaultStandinExe(),
+                         DWORD startTimeoutMs = kStandinStartTimeoutMs);
+    StandinHost(const StandinHost&) = delete;
+    StandinHost& operator=(const StandinHost&) = delete;
+    ~StandinHost();
+
+    HWND frame() const { return frame_; }
+    DWORD processId() const { return process_.id(); }
+    const std::string& recordDir() const { return records_.path(); }
+    // The record of room n, counted from 1 in the order the scenario lists them.
+    std::string RecordPath(int room) const;
+    std::string RecordBytes(int room) const;
+    std::vector<std::string> ReceivedLines(int room) const;
+    // True once room n has received at least count lines.
+    bool WaitForLines(int room, size_t count, DWORD timeoutMs = 10000) const;
+
+    // Closes the frame as a person would, then kills it if it does not end.
+    // The exit code, or nothing when it had to be killed.
+    std::optional<DWORD> Stop(DWORD timeoutMs = 10000);
+
+private:
+    TempDir records_;
+    ChildProcess process_;
+    HWND frame_ = nullptr;
+};
+
+}  // namespace testsupport
