@@ -13,7 +13,7 @@ namespace app_test {
 using Log = std::vector<std::wstring>;
 
 struct FakeView : app::View {
-    explicit FakeView(Log& log) : log(log) {}
+    explicit FakeView(Log& sink) : log(sink) {}
     Log& log;
     std::map<app::Label, std::wstring> captions{{app::Label::ascii, L"\u2022"},
                                                 {app::Label::handle, L"m\u00EDf"},
@@ -64,13 +64,13 @@ struct FakeView : app::View {
 };
 
 struct FakeChat : app::Chat {
-    explicit FakeChat(Log& log) : log(log) {}
+    explicit FakeChat(Log& sink) : log(sink) {}
     Log& log;
     void Post(const std::wstring& line) override { log.push_back(L"post " + line); }
 };
 
 struct FakePlayer : app::Player {
-    explicit FakePlayer(Log& log) : log(log) {}
+    explicit FakePlayer(Log& sink) : log(sink) {}
     Log& log;
     int state = 0;
     void Open(const std::wstring& p) override {
@@ -85,7 +85,7 @@ struct FakePlayer : app::Player {
 };
 
 struct FakeSettings : app::SettingsStore {
-    explicit FakeSettings(Log& log) : log(log) {}
+    explicit FakeSettings(Log& sink) : log(sink) {}
     Log& log;
     std::map<std::wstring, std::wstring> values;
     std::wstring Read(const std::wstring& s) override {

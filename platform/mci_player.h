@@ -1,0 +1,47 @@
+#pragma once
+// The media player: opens an MP3 and plays it at once, stops, reports whether
+// it plays, and tells when a file has played to its end. Built on winmm's MCI
+// (mpegvideo device, play with notify).
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/handles.h"
+
+namespace platform {
+
+class MciPlayer {
+public:
+    static constexpr int kStopped = 0;  // also: nothing open
+    static constexpr int kPaused = 1;
+    static constexpr int kPlaying = 2;
+
+    // on_end_of_file runs on the creating thread, from its message loop, once
+    // for each file that plays to its end; never for a stop or a replaced file.
+    explicit MciPlayer(std::function<void()> on_end_of_file);
+    ~MciPlayer();
+    // The notify window points back at this object, so it stays where it is.
+    MciPlayer(const MciPlayer&) = delete;
+    MciPlayer& operator=(const MciPlayer&) = delete;
+
+    // Closes what was open, opens the file and starts it playing. False when
+    // the path cannot stand in a command (then nothing changes at all) or MCI
+    // refuses the file (then nothing is open).
+    bool Open(const std::wstring& path);
+    void Stop();
+    int PlayState() const;
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+    void OnNotify(WPARAM flags, LPARAM device);
+    void Close();
+    bool Send(const std::wstring& command, bool notify = false) const;
+
+    std::function<void()> on_end_of_file_;
+    UniqueHandle<HWND, NullInvalidTraits<HWND, DestroyWindow>> window_;
+    std::wstring alias_;  // empty while nothing is open
+    MCIDEVICEID device_ = 0;
+};
+
+}  // namespace platform
