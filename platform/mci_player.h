@@ -3,6 +3,7 @@
 // it plays, and tells when a file has played to its end. Built on winmm's MCI
 // (mpegvideo device, play with notify).
 #include <windows.h>
+#include <mmsystem.h>
 
 #include <functional>
 #include <string>
@@ -36,6 +37,7 @@ private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
     void OnNotify(WPARAM flags, LPARAM device);
     void Close();
+    void DropQueuedNotices();
     bool Send(const std::wstring& command, bool notify = false) const;
 
     std::function<void()> on_end_of_file_;

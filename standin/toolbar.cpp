@@ -8,10 +8,10 @@ namespace {
 // Icon n (1-based, in z-order) is the n-th entry.
 const char* const kToolbarIcons[] = {"Read", "Write", "Mail", "People", "Chat", "Places", "Settings", "Sign Off"};
 
-constexpr int kIconWidth = 58;
+constexpr int kIconWidth = 54;
 constexpr int kIconHeight = 28;
 constexpr int kGap = 4;
-constexpr int kKeywordWidth = 150;
+constexpr int kKeywordWidth = 120;
 
 }  // namespace
 

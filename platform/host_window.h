@@ -1,0 +1,22 @@
+#pragma once
+// Windows of another program: found by class, talked to with messages, never
+// owned. A HostWindow of 0 means none was found; messages to 0 do nothing.
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+using HostWindow = std::uint32_t;
+
+// The first top-level window of `class_name` (any caption), or 0.
+HostWindow FindTopWindow(const std::string& class_name);
+// The first child of `parent` of `class_name` after `after` (0: from the
+// first) in z-order, or 0. Class names match without regard to case.
+HostWindow FindChildWindow(HostWindow parent, HostWindow after, const std::string& class_name);
+
+// SendMessageA(WM_SETTEXT) with the text in the ANSI code page.
+void SendSetText(HostWindow window, const std::wstring& text);
+// SendMessageA(WM_CHAR, code, 0).
+void SendChar(HostWindow window, unsigned code);
+
+}  // namespace platform

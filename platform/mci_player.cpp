@@ -1,0 +1,121 @@
+#include "platform/mci_player.h"
+
+#include <atomic>
+#include <utility>
+
+#include "platform/mci_command.h"
+
+namespace platform {
+
+namespace {
+
+constexpr wchar_t kNotifyClass[] = L"ZandorMciNotify";
+
+ATOM RegisterNotifyClass(WNDPROC procedure) {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = procedure;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = kNotifyClass;
+    return RegisterClassExW(&wc);
+}
+
+// Every open gets an alias never used before in this process, so a command
+// can never reach a device that an earlier open left behind.
+std::wstring NextAlias() {
+    static std::atomic<unsigned> counter{0};
+    return L"zandor_mp3_" + std::to_wstring(++counter);
+}
+
+}  // namespace
+
+MciPlayer::MciPlayer(std::function<void()> on_end_of_file) : on_end_of_file_(std::move(on_end_of_file)) {
+    static const ATOM registered = RegisterNotifyClass(&MciPlayer::WindowProc);
+    (void)registered;
+    // A message-only window of our own receives MCI's notices, so the player
+    // needs nothing from the application's windows.
+    window_.reset(CreateWindowExW(0, kNotifyClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                  GetModuleHandleW(nullptr), this));
+}
+
+MciPlayer::~MciPlayer() { Close(); }
+
+bool MciPlayer::Open(const std::wstring& path) {
+    const auto quoted = QuoteMciPath(path);
+    if (!quoted) return false;
+    Close();
+    std::wstring alias = NextAlias();
+    if (!Send(L"open " + *quoted + L" type mpegvideo alias " + alias)) return false;
+    alias_ = std::move(alias);
+    device_ = mciGetDeviceIDW(alias_.c_str());
+    if (device_ == 0 || !Send(L"play " + alias_ + L" notify", true)) {
+        Close();
+        return false;
+    }
+    return true;
+}
+
+void MciPlayer::Stop() {
+    if (alias_.empty()) return;
+    Send(L"stop " + alias_);
+    DropQueuedNotices();
+}
+
+int MciPlayer::PlayState() const {
+    if (device_ == 0) return kStopped;
+    // The numeric mode, not the text of "status ... mode", which a driver
+    // may word in the system's language.
+    MCI_STATUS_PARMS status{};
+    status.dwItem = MCI_STATUS_MODE;
+    if (mciSendCommandW(device_, MCI_STATUS, MCI_STATUS_ITEM, reinterpret_cast<DWORD_PTR>(&status)) != 0) {
+        return kStopped;
+    }
+    switch (status.dwReturn) {
+        case MCI_MODE_PLAY: return kPlaying;
+        case MCI_MODE_PAUSE: return kPaused;
+        default: return kStopped;
+    }
+}
+
+void MciPlayer::Close() {
+    if (alias_.empty()) return;
+    Send(L"close " + alias_);
+    alias_.clear();
+    device_ = 0;
+    DropQueuedNotices();
+}
+
+// A notice still queued when playback is stopped or replaced speaks of the
+// ended playback, even a success that raced the stop; and a closed device's
+// id may be handed to the next open.
+void MciPlayer::DropQueuedNotices() {
+    if (!window_) return;
+    MSG message;
+    while (PeekMessageW(&message, window_.get(), MM_MCINOTIFY, MM_MCINOTIFY, PM_REMOVE)) {
+    }
+}
+
+bool MciPlayer::Send(const std::wstring& command, bool notify) const {
+    return mciSendStringW(command.c_str(), nullptr, 0, notify ? window_.get() : nullptr) == 0;
+}
+
+void MciPlayer::OnNotify(WPARAM flags, LPARAM device) {
+    // Aborted (stop), superseded (another command) and failure never count.
+    if (flags != MCI_NOTIFY_SUCCESSFUL || device_ == 0 || static_cast<MCIDEVICEID>(device) != device_) return;
+    if (on_end_of_file_) on_end_of_file_();
+}
+
+LRESULT CALLBACK MciPlayer::WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_NCCREATE) {
+        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lparam);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    } else if (message == MM_MCINOTIFY) {
+        if (auto* self = reinterpret_cast<MciPlayer*>(GetWindowLongPtrW(window, GWLP_USERDATA))) {
+            self->OnNotify(wparam, lparam);
+        }
+        return 0;
+    }
+    return DefWindowProcW(window, message, wparam, lparam);
+}
+
+}  // namespace platform

@@ -1,0 +1,153 @@
+// Start-up, minimize and shut-down of the real program, as the chat room of
+// the stand-in host receives them, byte for byte.
+#include <gtest/gtest.h>
+
+#include "platform/zandor_ids.h"
+#include "standin_driver.h"
+#include "zandor_driver.h"
+
+namespace {
+
+using testsupport::StandinHost;
+using testsupport::StandinScenario;
+
+// The engaged line for handle "new user" and an empty list, in Windows-1252:
+// bullet 0x95, "å" 0xE5.
+const std::string kEngagedNewUser =
+    "< font . face=\"tahoma\">< font . color=#000099>\x95< font . color=#000001> <b>z< font . color=#000099>\xE5"
+    "< font . color=#000001>Ndor</b> < font . color=#000099>\x95 < font . color=#000001>engaged [< font . color=#000099>"
+    "<b>new user</b>< font . color=#000001>] <b>mp3s</b> [< font . color=#000099><b>0</b>< font . color=#000001>]";
+
+struct Startup : ::testing::Test {
+    void SetUp() override {
+        // An empty directory keeps the count independent of the machine.
+        char tmp[MAX_PATH];
+        GetTempPathA(MAX_PATH, tmp);
+        empty_dir = std::string(tmp) + "zandor-empty-dir";
+        CreateDirectoryA(empty_dir.c_str(), nullptr);
+        e2e::RemoveSettings();
+    }
+    void TearDown() override {
+        e2e::RemoveSettings();
+        RemoveDirectoryA(empty_dir.c_str());
+    }
+    std::string empty_dir;
+};
+
+TEST_F(Startup, FirstStartPostsEngagedForNewUserWithModesUnchecked) {
+    StandinHost host;
+    e2e::WriteSettingsFile({{"Directory", empty_dir}});
+    {
+        e2e::ZandorApp app;
+        ASSERT_TRUE(host.WaitForLines(1, 1));
+        EXPECT_EQ(host.ReceivedLines(1).at(0), kEngagedNewUser);
+        EXPECT_FALSE(app.IsChecked(platform::kIdRepeatMp3s));
+        EXPECT_FALSE(app.IsChecked(platform::kIdRandomMp3s));
+        EXPECT_TRUE(app.IsChecked(platform::kIdIdlerOff));
+        EXPECT_FALSE(app.IsChecked(platform::kIdIdlerOn));
+        EXPECT_EQ(app.ControlText(platform::kIdHandleLabel), L"new user");
+        // Nothing is stored at start: the default handle is not written back.
+        EXPECT_EQ(e2e::StoredSetting("Handle"), "");
+        // Window shape and place.
+        RECT r;
+        GetWindowRect(app.window(), &r);
+        EXPECT_EQ(r.left, 118);
+        EXPECT_EQ(r.top, 125);
+        EXPECT_EQ(r.right - r.left, 240);
+        EXPECT_EQ(r.bottom - r.top, 150);
+        EXPECT_TRUE(GetWindowLongW(app.window(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+        EXPECT_TRUE(GetWindowLongW(app.window(), GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+        HRGN rgn = CreateRectRgn(0, 0, 0, 0);
+        HRGN want = CreateRoundRectRgn(3, 27, 241, 162, 34, 34);
+        EXPECT_EQ(GetWindowRgn(app.window(), rgn), COMPLEXREGION);
+        EXPECT_TRUE(EqualRgn(rgn, want));
+        DeleteObject(rgn);
+        DeleteObject(want);
+    }
+    host.Stop();
+}
+
+TEST_F(Startup, StoredSettingsAreRestored) {
+    StandinHost host;
+    e2e::WriteSettingsFile({{"Handle", "J\xF8rg"}, {"Directory", empty_dir}, {"Repeat Mode", "on"}, {"Random Mode", "ON"}});
+    e2e::ZandorApp app;
+    ASSERT_TRUE(host.WaitForLines(1, 1));
+    EXPECT_NE(host.ReceivedLines(1).at(0).find("<b>J\xF8rg</b>"), std::string::npos);
+    EXPECT_TRUE(app.IsChecked(platform::kIdRepeatMp3s));
+    EXPECT_FALSE(app.IsChecked(platform::kIdRandomMp3s));  // letter case counts
+    EXPECT_EQ(app.ControlText(platform::kIdRandomModeLabel), L"ON");
+}
+
+TEST_F(Startup, TopRoomGetsTheLineAndRoomLackingStaticIsPassedOver) {
+    StandinScenario scenario;
+    scenario.rooms = {{"Lacks Static", {"_AOL_Static"}}, {"Upper", {}}, {"Lower", {}}};
+    StandinHost host(scenario);
+    e2e::WriteSettingsFile({{"Directory", empty_dir}});
+    {
+        e2e::ZandorApp app;
+        ASSERT_TRUE(host.WaitForLines(2, 1));
+    }
+    EXPECT_TRUE(host.ReceivedLines(1).empty());
+    EXPECT_EQ(host.ReceivedLines(2).size(), 2u);  // engaged and disengaged
+    EXPECT_TRUE(host.ReceivedLines(3).empty());
+}
+
+TEST_F(Startup, ClosingByEachMeansPostsExactlyOneDisengagedLine) {
+    struct Way {
+        const char* name;
+        void (*close)(const e2e::ZandorApp&);
+    };
+    const Way ways[] = {
+        {"WM_CLOSE", [](const e2e::ZandorApp& a) { PostMessageW(a.window(), WM_CLOSE, 0, 0); }},
+        {"exit item", [](const e2e::ZandorApp& a) { a.Choose(platform::kIdExit); }},
+    };
+    for (const auto& way : ways) {
+        StandinHost host;
+        e2e::WriteSettingsFile({{"Directory", empty_dir}});
+        const std::string before = e2e::ReadSettingsFileBytes();
+        {
+            e2e::ZandorApp app;
+            ASSERT_TRUE(host.WaitForLines(1, 1)) << way.name;
+            way.close(app);
+            ASSERT_TRUE(app.WaitForExit()) << way.name;
+        }
+        const auto lines = host.ReceivedLines(1);
+        ASSERT_EQ(lines.size(), 2u) << way.name;
+        std::string disengaged = kEngagedNewUser;
+        disengaged.replace(disengaged.find("engaged ["), 7, "disengaged");
+        EXPECT_EQ(lines[1], disengaged) << way.name;
+        EXPECT_EQ(e2e::ReadSettingsFileBytes(), before) << way.name << ": nothing is written at shut-down";
+    }
+}
+
+TEST_F(Startup, MinimizeThenAnnounces) {
+    StandinHost host;
+    e2e::WriteSettingsFile({{"Directory", empty_dir}});
+    e2e::ZandorApp app;
+    ASSERT_TRUE(host.WaitForLines(1, 1));
+    app.Choose(platform::kIdMin);
+    ASSERT_TRUE(host.WaitForLines(1, 2));
+    EXPECT_TRUE(IsIconic(app.window()));
+    EXPECT_EQ(host.ReceivedLines(1).at(1),
+              "< font . face=\"tahoma\">< font . color=#000099>\x95< font . color=#000001> <b>z< font . color=#000099>"
+              "\xE5< font . color=#000001>Ndor</b> < font . color=#000099>\x95< font . color=#000001> minimized");
+}
+
+TEST_F(Startup, WithoutHostOrRoomStartAndShutDownComplete) {
+    for (int with_frame = 0; with_frame < 2; ++with_frame) {
+        std::unique_ptr<StandinHost> host;
+        if (with_frame) {
+            StandinScenario scenario;
+            scenario.noRoom = true;
+            host = std::make_unique<StandinHost>(scenario);
+        }
+        e2e::WriteSettingsFile({{"Directory", empty_dir}});
+        e2e::ZandorApp app;
+        app.Choose(platform::kIdMin);
+        e2e::PumpFor(300);
+        PostMessageW(app.window(), WM_CLOSE, 0, 0);
+        EXPECT_TRUE(app.WaitForExit()) << "frame: " << with_frame;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+#include "zandor_driver.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/input_box.h"
+#include "platform/zandor_ids.h"
+
+namespace e2e {
+
+std::string ZandorExe() { return testsupport::ToWindowsPath(ZANDOR_EXE); }
+
+std::string SettingsPath() {
+    char dir[MAX_PATH] = {};
+    GetWindowsDirectoryA(dir, MAX_PATH);
+    return std::string(dir) + "\\zandor.file";
+}
+
+void RemoveSettings() { DeleteFileA(SettingsPath().c_str()); }
+
+void WriteSettingsFile(const std::map<std::string, std::string>& values) {
+    std::ofstream out(SettingsPath(), std::ios::binary | std::ios::trunc);
+    for (const auto& [section, value] : values) out << "[" << section << "]\r\nset:=" << value << "\r\n";
+}
+
+std::string ReadSettingsFileBytes() {
+    std::ifstream in(SettingsPath(), std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string StoredSetting(const std::string& section) {
+    char buffer[1024] = {};
+    const DWORD n = GetPrivateProfileStringA(section.c_str(), "set:", "", buffer, sizeof buffer, "zandor.file");
+    return std::string(buffer, n);
+}
+
+void PumpFor(DWORD ms) {
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < ms) {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+        Sleep(20);
+    }
+}
+
+ZandorApp::ZandorApp() {
+    process_ = testsupport::ChildProcess::Start(ZandorExe(), {});
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < 30000) {
+        for (HWND w = FindWindowW(L"zandor", nullptr); w; w = FindWindowExW(nullptr, w, L"zandor", nullptr)) {
+            DWORD pid = 0;
+            GetWindowThreadProcessId(w, &pid);
+            if (pid == process_.id() && IsWindowVisible(w)) {
+                window_ = w;
+                return;
+            }
+        }
+        if (!process_.IsRunning()) throw std::runtime_error("zandor.exe ended before showing its window");
+        Sleep(50);
+    }
+    throw std::runtime_error("zandor.exe did not show its window");
+}
+
+ZandorApp::~ZandorApp() {
+    if (process_.IsRunning()) {
+        PostMessageW(window_, WM_CLOSE, 0, 0);
+        if (!process_.WaitForExit(10000)) process_.Kill();
+    }
+}
+
+std::wstring ZandorApp::ControlText(int id) const {
+    wchar_t text[1024] = {};
+    const LRESULT n = SendMessageW(control(id), WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text));
+    return std::wstring(text, static_cast<std::size_t>(n > 0 ? n : 0));
+}
+
+void ZandorApp::Choose(int item_id) const {
+    PostMessageW(window_, WM_COMMAND, MAKEWPARAM(item_id, 0), 0);
+}
+
+void ZandorApp::ClickLabel(int label_id) const {
+    PostMessageW(window_, WM_COMMAND, MAKEWPARAM(label_id, STN_CLICKED), reinterpret_cast<LPARAM>(control(label_id)));
+}
+
+void ZandorApp::SelectEntry(int index) const {
+    SendMessageW(control(platform::kIdMp3List), LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+}
+
+void ZandorApp::ActivateEntry(int index) const {
+    SelectEntry(index);
+    HWND list = control(platform::kIdMp3List);
+    PostMessageW(window_, WM_COMMAND, MAKEWPARAM(platform::kIdMp3List, LBN_DBLCLK), reinterpret_cast<LPARAM>(list));
+}
+
+bool ZandorApp::IsChecked(int item_id) const {
+    // Menus of another process cannot be read here; the window answers for
+    // its own menu through a query message instead.
+    return SendMessageW(window_, platform::kMsgTestQueryCheck, static_cast<WPARAM>(item_id), 0) != 0;
+}
+
+HWND WaitForDialog(const std::wstring& title, DWORD timeout_ms) {
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < timeout_ms) {
+        HWND w = FindWindowW(L"#32770", title.c_str());
+        if (w && IsWindowVisible(w)) return w;
+        Sleep(50);
+    }
+    return nullptr;
+}
+
+void AnswerInputBox(const std::wstring& title, const std::wstring& answer, bool ok) {
+    HWND box = WaitForDialog(title);
+    if (!box) throw std::runtime_error("input box did not show");
+    SendMessageW(GetDlgItem(box, platform::kInputBoxEditId), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(answer.c_str()));
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(ok ? IDOK : IDCANCEL, BN_CLICKED), 0);
+}
+
+}  // namespace e2e

@@ -1,0 +1,153 @@
+#include "platform/mci_player.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// The test MP3s are 1-second tones; every wait allows far more than that,
+// since Wine's first MCI open in a process can take seconds.
+constexpr DWORD kStartDeadlineMs = 15000;
+constexpr DWORD kEndDeadlineMs = 20000;
+constexpr DWORD kPastTheEndMs = 3000;
+
+std::wstring MediaPath(const std::wstring& name) {
+    const std::string unix_dir = ZANDOR_TEST_MEDIA_DIR;
+    std::wstring path = L"Z:" + std::wstring(unix_dir.begin(), unix_dir.end()) + L"/" + name;
+    std::replace(path.begin(), path.end(), L'/', L'\\');
+    return path;
+}
+
+// Runs this thread's messages, where MCI's notices arrive, until `done`
+// holds or the time is up.
+template <typename Done>
+bool PumpUntil(Done done, DWORD ms) {
+    const ULONGLONG end = GetTickCount64() + ms;
+    for (;;) {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        if (done()) return true;
+        const ULONGLONG now = GetTickCount64();
+        if (now >= end) return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(std::min<ULONGLONG>(end - now, 50)),
+                                  QS_ALLINPUT);
+    }
+}
+
+void PumpFor(DWORD ms) {
+    PumpUntil([] { return false; }, ms);
+}
+
+class MciPlayerTest : public ::testing::Test {
+protected:
+    int ends_ = 0;
+    platform::MciPlayer player_{[this] { ++ends_; }};
+
+    bool WaitPlaying() {
+        return PumpUntil([this] { return player_.PlayState() == platform::MciPlayer::kPlaying; }, kStartDeadlineMs);
+    }
+};
+
+TEST_F(MciPlayerTest, PlaysAtOnceAndRaisesEndOfFileOnceWhenTheFileEnds) {
+    ASSERT_TRUE(player_.Open(MediaPath(L"one.mp3")));
+    ASSERT_TRUE(WaitPlaying());
+    EXPECT_EQ(ends_, 0);
+    ASSERT_TRUE(PumpUntil([this] { return ends_ > 0; }, kEndDeadlineMs));
+    PumpFor(kPastTheEndMs);
+    EXPECT_EQ(ends_, 1);
+    EXPECT_NE(player_.PlayState(), platform::MciPlayer::kPlaying);
+}
+
+TEST_F(MciPlayerTest, NamesWithSpacesAndCapitalsPlay) {
+    for (const wchar_t* name : {L"with space.mp3", L"LOUD.MP3"}) {
+        ASSERT_TRUE(player_.Open(MediaPath(name))) << name;
+        EXPECT_TRUE(WaitPlaying()) << name;
+    }
+}
+
+TEST_F(MciPlayerTest, StopRaisesNoEndOfFile) {
+    ASSERT_TRUE(player_.Open(MediaPath(L"one.mp3")));
+    ASSERT_TRUE(WaitPlaying());
+    player_.Stop();
+    EXPECT_NE(player_.PlayState(), platform::MciPlayer::kPlaying);
+    PumpFor(kPastTheEndMs);
+    EXPECT_EQ(ends_, 0);
+}
+
+TEST_F(MciPlayerTest, OpeningAnotherFileReplacesTheFirstAndOnlyItsEndCounts) {
+    ASSERT_TRUE(player_.Open(MediaPath(L"one.mp3")));
+    ASSERT_TRUE(WaitPlaying());
+    ASSERT_TRUE(player_.Open(MediaPath(L"two.mp3")));
+    ASSERT_TRUE(WaitPlaying());
+    ASSERT_TRUE(PumpUntil([this] { return ends_ > 0; }, kEndDeadlineMs));
+    PumpFor(kPastTheEndMs);
+    EXPECT_EQ(ends_, 1);
+}
+
+TEST_F(MciPlayerTest, AReplacedThenStoppedFileRaisesNothing) {
+    ASSERT_TRUE(player_.Open(MediaPath(L"one.mp3")));
+    ASSERT_TRUE(WaitPlaying());
+    ASSERT_TRUE(player_.Open(MediaPath(L"one.mp3")));  // PLAY again: the same file from its start
+    ASSERT_TRUE(WaitPlaying());
+    player_.Stop();
+    PumpFor(kPastTheEndMs);
+    EXPECT_EQ(ends_, 0);
+}
+
+TEST(MciPlayer, TheEndOfFileHandlerMayOpenAgain) {
+    int ends = 0;
+    platform::MciPlayer* self = nullptr;
+    platform::MciPlayer player([&] {
+        // Repeat mode: the file starts over from inside the notice.
+        if (++ends == 1) self->Open(MediaPath(L"two.mp3"));
+    });
+    self = &player;
+    ASSERT_TRUE(player.Open(MediaPath(L"one.mp3")));
+    ASSERT_TRUE(PumpUntil([&] { return ends == 2; }, 2 * kEndDeadlineMs));
+    PumpFor(kPastTheEndMs);
+    EXPECT_EQ(ends, 2);
+}
+
+TEST_F(MciPlayerTest, RefusedPathsPlayNothingAndLeavePlaybackAlone) {
+    const std::wstring refused[] = {
+        L"",
+        MediaPath(L"one.mp3\" alias evil"),
+        MediaPath(L"one.mp3\r\nclose all"),
+    };
+    for (const auto& path : refused) {
+        EXPECT_FALSE(player_.Open(path));
+        EXPECT_EQ(player_.PlayState(), platform::MciPlayer::kStopped);
+    }
+    ASSERT_TRUE(player_.Open(MediaPath(L"one.mp3")));
+    ASSERT_TRUE(WaitPlaying());
+    for (const auto& path : refused) EXPECT_FALSE(player_.Open(path));
+    EXPECT_EQ(player_.PlayState(), platform::MciPlayer::kPlaying);
+    ASSERT_TRUE(PumpUntil([this] { return ends_ > 0; }, kEndDeadlineMs));
+    EXPECT_EQ(ends_, 1);
+}
+
+TEST_F(MciPlayerTest, AMissingFileFailsQuietly) {
+    EXPECT_FALSE(player_.Open(MediaPath(L"missing.mp3")));
+    EXPECT_EQ(player_.PlayState(), platform::MciPlayer::kStopped);
+    player_.Stop();  // with nothing open
+    PumpFor(500);
+    EXPECT_EQ(ends_, 0);
+}
+
+TEST(MciPlayer, DestroyingAPlayingPlayerRaisesNothing) {
+    int ends = 0;
+    {
+        platform::MciPlayer player([&] { ++ends; });
+        ASSERT_TRUE(player.Open(MediaPath(L"one.mp3")));
+        ASSERT_TRUE(PumpUntil([&] { return player.PlayState() == platform::MciPlayer::kPlaying; }, kStartDeadlineMs));
+    }
+    PumpFor(kPastTheEndMs);
+    EXPECT_EQ(ends, 0);
+}
+
+}  // namespace
