@@ -137,8 +137,11 @@ HWND CreateChatRoom(HWND mdiClient, const RoomSpec& spec, const std::string& scr
     mcs.szClass = kChatRoomClass;
     mcs.szTitle = spec.caption.c_str();
     mcs.hOwner = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(mdiClient, GWLP_HINSTANCE));
-    mcs.x = CW_USEDEFAULT;
-    mcs.y = CW_USEDEFAULT;
+    // Each room a step down and right of the one before, so that a room
+    // under another still shows.
+    int earlier = 0;
+    for (HWND other = nullptr; (other = FindWindowExA(mdiClient, other, kChatRoomClass, nullptr)) != nullptr;) ++earlier;
+    mcs.x = mcs.y = 24 * earlier;
     mcs.cx = 556;
     mcs.cy = 312;
     HWND hwnd = reinterpret_cast<HWND>(SendMessageA(mdiClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&mcs)));

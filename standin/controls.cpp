@@ -1,7 +1,5 @@
 #include "controls.h"
 
-#include <cstring>
-
 namespace standin {
 namespace {
 

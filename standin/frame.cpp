@@ -1,6 +1,5 @@
 #include "frame.h"
 
-#include "controls.h"
 #include "toolbar.h"
 
 namespace standin {

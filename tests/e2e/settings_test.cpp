@@ -57,4 +57,14 @@ TEST_F(Settings, NonAsciiHandleIsStoredInWindows1252) {
     EXPECT_EQ(app::ReadSetting(L"Handle", L"set:", kFile), L"\u00C5se \u00F8 \u2022");
 }
 
+TEST_F(Settings, ValuesReadBackAsWritten) {
+    // The platform trims blanks and one pair of quotes when reading; what
+    // zandor writes must still come back unchanged.
+    const wchar_t* values[] = {L"  lead", L"trail  ", L"\"quoted\"", L"'single'", L"in \"side\"", L"\"", L"plain"};
+    for (const wchar_t* v : values) {
+        app::WriteSetting(L"Handle", L"set:", v, kFile);
+        EXPECT_EQ(app::ReadSetting(L"Handle", L"set:", kFile), v);
+    }
+}
+
 }  // namespace

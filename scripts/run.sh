@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# The main job: set up, build, then start the stand-in host and zandor under
+# Wine in a persistent prefix, so zandor.file survives between runs.
+# With a DISPLAY both show there and the run ends when zandor is closed.
+# Without one (or with ZANDOR_HEADLESS=1) it runs under a private Xvfb, plays
+# a short scripted session (start-up, minimize, exit), prints what the chat
+# room received and saves a screenshot, whose path it prints.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$root"
+
+bash scripts/setup.sh
+# shellcheck source=scripts/wine-env.sh
+source scripts/wine-env.sh
+
+if zandor_can_run_32bit; then
+    preset=windows bits=32 bin=build/win
+else
+    preset=windows64 bits=64 bin=build/win64
+    echo "NOTE: this machine runs no 32-bit code (kernel 32-bit emulation is off); running the x86_64 build."
+fi
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" -j "${ZANDOR_JOBS:-2}" --target zandor standin zctl
+
+state="${ZANDOR_HOME:-$HOME/.local/share/zandor}"
+export ZANDOR_PREFIX32="$state/wine32" ZANDOR_PREFIX64="$state/wine64"
+zandor_wine_select "$bits"
+
+pids=()
+cleanup() {
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    wineserver -k 2>/dev/null || true
+}
+trap cleanup EXIT
+
+headless=0
+if [ -z "${DISPLAY:-}" ] || [ "${ZANDOR_HEADLESS:-0}" = 1 ]; then
+    headless=1
+    fd_file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1024x640x24 -nolisten tcp 3>"$fd_file" >/dev/null 2>&1 &
+    pids+=($!)
+    for _ in $(seq 1 100); do [ -s "$fd_file" ] && break; sleep 0.1; done
+    export DISPLAY=":$(head -1 "$fd_file")"
+    rm -f "$fd_file"
+fi
+echo "=== Wine prefix $WINEPREFIX (made on first use; that takes a few minutes)"
+zandor_wine_prefix
+# Sound for the player, where the machine has no sound server of its own.
+if [ "$headless" = 1 ] || ! pactl info >/dev/null 2>&1; then
+    scripts/audio-start && export PULSE_SERVER="unix:${ZANDOR_AUDIO_DIR:-/tmp/zandor-audio}/pulse/native"
+fi
+
+record=$(mktemp -d /tmp/zandor-room.XXXXXX)
+room_file="$record/room1.txt"
+"$ZANDOR_WINE" "$bin/standin/standin.exe" --screen-name "Guest" --record "Z:${record//\//\\}" &
+pids+=($!)
+sleep 2
+
+wait_lines() {  # wait_lines N: until the room has received N lines
+    for _ in $(seq 1 300); do
+        [ -f "$room_file" ] && [ "$(wc -l <"$room_file")" -ge "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+"$ZANDOR_WINE" "$bin/app/win/zandor.exe" &
+zandor_pid=$!
+pids+=("$zandor_pid")
+
+if [ "$headless" = 0 ]; then
+    echo "zandor is running beside the stand-in host; close zandor (MENU > exit) to end."
+    wait "$zandor_pid" || true
+else
+    "$ZANDOR_WINE" "$bin/tests/tools/zctl.exe" wait 60000
+    wait_lines 1 || echo "run: no engaged line arrived" >&2
+    sleep 1
+    mkdir -p build/demo
+    shot="$root/build/demo/zandor-demo.png"
+    import -display "$DISPLAY" -window root "$shot"
+    "$ZANDOR_WINE" "$bin/tests/tools/zctl.exe" menu min
+    wait_lines 2 || echo "run: no minimized line arrived" >&2
+    "$ZANDOR_WINE" "$bin/tests/tools/zctl.exe" menu exit
+    wait_lines 3 || echo "run: no disengaged line arrived" >&2
+    wait "$zandor_pid" || true
+    echo "=== The chat room received (Windows-1252, shown as UTF-8):"
+    iconv -f CP1252 -t UTF-8 "$room_file" | sed 's/^/  /'
+    echo "=== Screenshot after start-up: $shot"
+fi
+rm -rf "$record"
