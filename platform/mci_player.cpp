@@ -99,9 +99,12 @@ bool MciPlayer::Send(const std::wstring& command, bool notify) const {
     return mciSendStringW(command.c_str(), nullptr, 0, notify ? window_.get() : nullptr) == 0;
 }
 
-void MciPlayer::OnNotify(WPARAM flags, LPARAM device) {
+void MciPlayer::OnNotify(WPARAM flags) {
     // Aborted (stop), superseded (another command) and failure never count.
-    if (flags != MCI_NOTIFY_SUCCESSFUL || device_ == 0 || static_cast<MCIDEVICEID>(device) != device_) return;
+    // The device id in lParam is not compared: Wine sends 0 there. Stop and
+    // Close drop what is queued, so any notice that gets here is the current
+    // playback's.
+    if (flags != MCI_NOTIFY_SUCCESSFUL || alias_.empty()) return;
     if (on_end_of_file_) on_end_of_file_();
 }
 
@@ -111,7 +114,7 @@ LRESULT CALLBACK MciPlayer::WindowProc(HWND window, UINT message, WPARAM wparam,
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
     } else if (message == MM_MCINOTIFY) {
         if (auto* self = reinterpret_cast<MciPlayer*>(GetWindowLongPtrW(window, GWLP_USERDATA))) {
-            self->OnNotify(wparam, lparam);
+            self->OnNotify(wparam);
         }
         return 0;
     }

@@ -35,7 +35,7 @@ public:
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
-    void OnNotify(WPARAM flags, LPARAM device);
+    void OnNotify(WPARAM flags);
     void Close();
     void DropQueuedNotices();
     bool Send(const std::wstring& command, bool notify = false) const;

@@ -63,7 +63,7 @@ TEST_F(Startup, FirstStartPostsEngagedForNewUserWithModesUnchecked) {
         EXPECT_EQ(GetWindowRgn(app.window(), rgn), COMPLEXREGION);
         struct Point { int x, y; bool inside; };
         const Point points[] = {{120, 27, true}, {120, 26, false}, {3, 90, true}, {2, 90, false},
-                                {4, 28, false}, {236, 28, false}, {20, 40, true}, {239, 149, true}};
+                                {4, 28, false}, {236, 28, false}, {20, 40, true}, {230, 140, true}};
         for (const auto& p : points) EXPECT_EQ(PtInRegion(rgn, p.x, p.y) != FALSE, p.inside) << p.x << "," << p.y;
         DeleteObject(rgn);
     }

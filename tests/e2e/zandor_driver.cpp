@@ -116,6 +116,9 @@ void AnswerInputBox(const std::wstring& title, const std::wstring& answer, bool 
     if (!box) throw std::runtime_error("input box did not show");
     SendMessageW(GetDlgItem(box, platform::kInputBoxEditId), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(answer.c_str()));
     PostMessageW(box, WM_COMMAND, MAKEWPARAM(ok ? IDOK : IDCANCEL, BN_CLICKED), 0);
+    // Wait for it to go, so the next box asked for is not this one.
+    const DWORD start = GetTickCount();
+    while (IsWindow(box) && GetTickCount() - start < 10000) Sleep(20);
 }
 
 }  // namespace e2e
