@@ -3,8 +3,9 @@
 # Wine in a persistent prefix, so zandor.file survives between runs.
 # With a DISPLAY both show there and the run ends when zandor is closed.
 # Without one (or with ZANDOR_HEADLESS=1) it runs under a private Xvfb, plays
-# a short scripted session (start-up, minimize, exit), prints what the chat
-# room received and saves a screenshot, whose path it prints.
+# a short scripted session (start-up, choosing a directory of generated songs,
+# play, random, stop, advertise, minimize, exit), prints what the chat room
+# received and saves a screenshot, whose path it prints.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -28,8 +29,9 @@ zandor_wine_select "$bits"
 
 pids=()
 cleanup() {
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
     wineserver -k 2>/dev/null || true
+    # Newest first, so the display goes last.
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
 }
 trap cleanup EXIT
 
@@ -72,19 +74,36 @@ if [ "$headless" = 0 ]; then
     echo "zandor is running beside the stand-in host; close zandor (MENU > exit) to end."
     wait "$zandor_pid" || true
 else
-    "$ZANDOR_WINE" "$bin/tests/tools/zctl.exe" wait 60000
-    wait_lines 1 || echo "run: no engaged line arrived" >&2
+    zctl() { "$ZANDOR_WINE" "$bin/tests/tools/zctl.exe" "$@"; }
+    zctl wait 60000
+    n=1
+    wait_lines $n || echo "run: no engaged line arrived" >&2
+    # A few short songs of our own to play.
+    songs="$root/build/demo/songs"
+    mkdir -p "$songs"
+    for song in "Blue Hour:392" "Night Drive:466" "Morning Tune:523"; do
+        f="$songs/${song%%:*}.mp3"
+        [ -s "$f" ] && continue
+        sox -q -n -r 44100 -c 2 -b 16 "$songs/tone.wav" synth 3 sine "${song##*:}" vol 0.4
+        lame --quiet -b 64 "$songs/tone.wav" "$f"
+        rm -f "$songs/tone.wav"
+    done
+    zctl menu editDIR
+    zctl answer "Input Directory" "Z:${songs//\//\\}"
+    zctl select 0
+    zctl click play; n=$((n + 1)); wait_lines $n
     sleep 1
     mkdir -p build/demo
     shot="$root/build/demo/zandor-demo.png"
     import -display "$DISPLAY" -window root "$shot"
-    "$ZANDOR_WINE" "$bin/tests/tools/zctl.exe" menu min
-    wait_lines 2 || echo "run: no minimized line arrived" >&2
-    "$ZANDOR_WINE" "$bin/tests/tools/zctl.exe" menu exit
-    wait_lines 3 || echo "run: no disengaged line arrived" >&2
+    zctl click random; n=$((n + 1)); wait_lines $n
+    zctl click stop; n=$((n + 1)); wait_lines $n
+    zctl menu adv; n=$((n + 1)); wait_lines $n
+    zctl menu min; n=$((n + 1)); wait_lines $n || echo "run: no minimized line arrived" >&2
+    zctl menu exit; n=$((n + 1)); wait_lines $n || echo "run: no disengaged line arrived" >&2
     wait "$zandor_pid" || true
     echo "=== The chat room received (Windows-1252, shown as UTF-8):"
     iconv -f CP1252 -t UTF-8 "$room_file" | sed 's/^/  /'
-    echo "=== Screenshot after start-up: $shot"
+    echo "=== Screenshot while the first song plays: $shot"
 fi
 rm -rf "$record"

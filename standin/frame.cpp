@@ -125,8 +125,9 @@ bool RegisterFrameClass(HINSTANCE instance) {
     return RegisterClassA(&wc) != 0;
 }
 
+// Right of zandor's window (x 118 to 358), so a screenshot shows both whole.
 HWND CreateFrame(HINSTANCE instance) {
-    return CreateWindowExA(0, kFrameClass, kFrameCaption, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 300, 50, 640, 480,
+    return CreateWindowExA(0, kFrameClass, kFrameCaption, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 380, 50, 640, 480,
                            nullptr, nullptr, instance, nullptr);
 }
 

@@ -5,13 +5,17 @@
 //                           randommp3s edithandle idleron idleroff min exit
 //   zctl click LABEL        click play, stop or random
 //   zctl close              ask the window to close
+//   zctl select N           make list entry N current, as a click does
+//   zctl answer TITLE TEXT  type TEXT into the input box titled TITLE, press OK
 // Exit code 0 on success, 1 when zandor's window is not there, 2 on usage.
 #include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
+#include "platform/input_box.h"
 #include "platform/zandor_ids.h"
 
 namespace {
@@ -39,8 +43,34 @@ int Lookup(const Name* names, std::size_t n, const char* name) {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: zctl wait [ms] | menu ITEM | click LABEL | close\n");
+    std::fprintf(stderr, "usage: zctl wait [ms] | menu ITEM | click LABEL | close | select N | answer TITLE TEXT\n");
     return 2;
+}
+
+std::wstring Wide(const char* s) {
+    const int n = MultiByteToWideChar(CP_ACP, 0, s, -1, nullptr, 0);
+    std::wstring out(n > 0 ? static_cast<std::size_t>(n) : 1, L'\0');
+    MultiByteToWideChar(CP_ACP, 0, s, -1, out.data(), n);
+    out.resize(out.size() - 1);
+    return out;
+}
+
+int Answer(const char* title, const char* text) {
+    const std::wstring t = Wide(title);
+    HWND box = nullptr;
+    for (int i = 0; i < 300 && !box; ++i) {
+        box = FindWindowW(L"#32770", t.c_str());
+        if (!box) Sleep(50);
+    }
+    if (!box) {
+        std::fprintf(stderr, "zctl: no input box \"%s\"\n", title);
+        return 1;
+    }
+    const std::wstring answer = Wide(text);
+    SendMessageW(GetDlgItem(box, platform::kInputBoxEditId), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(answer.c_str()));
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    for (int i = 0; i < 200 && IsWindow(box); ++i) Sleep(50);
+    return 0;
 }
 
 }  // namespace
@@ -68,6 +98,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (argc < 3) return Usage();
+    if (std::strcmp(command, "select") == 0) {
+        HWND list = GetDlgItem(w, platform::kIdMp3List);
+        SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(std::strtoul(argv[2], nullptr, 10)), 0);
+        return 0;
+    }
+    if (std::strcmp(command, "answer") == 0) return argc < 4 ? Usage() : Answer(argv[2], argv[3]);
     if (std::strcmp(command, "menu") == 0) {
         const int id = Lookup(kItems, sizeof kItems / sizeof kItems[0], argv[2]);
         if (id < 0) return Usage();
