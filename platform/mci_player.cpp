@@ -121,4 +121,8 @@ LRESULT CALLBACK MciPlayer::WindowProc(HWND window, UINT message, WPARAM wparam,
     return DefWindowProcW(window, message, wparam, lparam);
 }
 
+std::unique_ptr<MediaPlayer> CreateMediaPlayer(std::function<void()> on_end_of_file) {
+    return std::make_unique<MciPlayer>(std::move(on_end_of_file));
+}
+
 }  // namespace platform

@@ -9,10 +9,11 @@
 #include <string>
 
 #include "platform/handles.h"
+#include "platform/media_player.h"
 
 namespace platform {
 
-class MciPlayer {
+class MciPlayer : public MediaPlayer {
 public:
     static constexpr int kStopped = 0;  // also: nothing open
     static constexpr int kPaused = 1;
@@ -21,7 +22,7 @@ public:
     // on_end_of_file runs on the creating thread, from its message loop, once
     // for each file that plays to its end; never for a stop or a replaced file.
     explicit MciPlayer(std::function<void()> on_end_of_file);
-    ~MciPlayer();
+    ~MciPlayer() override;
     // The notify window points back at this object, so it stays where it is.
     MciPlayer(const MciPlayer&) = delete;
     MciPlayer& operator=(const MciPlayer&) = delete;
@@ -29,9 +30,9 @@ public:
     // Closes what was open, opens the file and starts it playing. False when
     // the path cannot stand in a command (then nothing changes at all) or MCI
     // refuses the file (then nothing is open).
-    bool Open(const std::wstring& path);
-    void Stop();
-    int PlayState() const;
+    bool Open(const std::wstring& path) override;
+    void Stop() override;
+    int PlayState() const override;
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);

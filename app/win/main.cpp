@@ -1,15 +1,15 @@
 // zandor.exe: the main window wired to the application's handlers, the host's
 // chat room, the MCI player and the settings file.
-#include <windows.h>
-
 #include <functional>
+#include <memory>
 
 #include "app/pick_random.h"
 #include "app/win/settings.h"
 #include "app/zandor.h"
 #include "host/chat_room.h"
 #include "platform/main_window.h"
-#include "platform/mci_player.h"
+#include "platform/media_player.h"
+#include "platform/message_loop.h"
 #include "text/mirror.h"
 
 namespace {
@@ -63,15 +63,15 @@ public:
     void Post(const std::wstring& line) override { host::SendChatLine(line); }
 };
 
-class MciPlayerPort : public app::Player {
+class MediaPlayerPort : public app::Player {
 public:
-    explicit MciPlayerPort(platform::MciPlayer& p) : p_(p) {}
+    explicit MediaPlayerPort(platform::MediaPlayer& p) : p_(p) {}
     void Open(const std::wstring& path) override { p_.Open(path); }
     void Stop() override { p_.Stop(); }
     int PlayState() override { return p_.PlayState(); }
 
 private:
-    platform::MciPlayer& p_;
+    platform::MediaPlayer& p_;
 };
 
 class Events : public platform::MainWindowEvents {
@@ -103,23 +103,11 @@ private:
     app::Zandor& z_;
 };
 
-// Lets the window's pending events run once, for the library's long loops.
-void PumpPendingEvents() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (msg.message == WM_QUIT) {
-            PostQuitMessage(static_cast<int>(msg.wParam));
-            break;
-        }
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
-
 }  // namespace
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-    text::SetPumpEvents(PumpPendingEvents);
+// A GUI program; mingw-w64's start-up calls main for it as well.
+int main() {
+    text::SetPumpEvents(platform::PumpPendingEvents);
 
     platform::MainWindow window;
     WindowView view(window);
@@ -127,10 +115,10 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     app::FileSettings settings;
     app::ClockRandom random;
     app::Zandor* zandor = nullptr;
-    platform::MciPlayer mci([&zandor] {
+    std::unique_ptr<platform::MediaPlayer> media = platform::CreateMediaPlayer([&zandor] {
         if (zandor) zandor->EndOfFile();
     });
-    MciPlayerPort player(mci);
+    MediaPlayerPort player(*media);
     app::Zandor z(view, chat, player, settings, random, platform::MainWindow::MusicFolder());
     zandor = &z;
     Events events(z);
