@@ -47,7 +47,9 @@ bool MciPlayer::Open(const std::wstring& path) {
     std::wstring alias = NextAlias();
     if (!Send(L"open " + *quoted + L" type mpegvideo alias " + alias)) return false;
     alias_ = std::move(alias);
+    stopped_ = false;
     device_ = mciGetDeviceIDW(alias_.c_str());
+    Send(L"set " + alias_ + L" time format milliseconds");
     if (device_ == 0 || !Send(L"play " + alias_ + L" notify", true)) {
         Close();
         return false;
@@ -58,8 +60,13 @@ bool MciPlayer::Open(const std::wstring& path) {
 void MciPlayer::Stop() {
     if (alias_.empty()) return;
     Send(L"stop " + alias_);
+    stopped_ = true;
     DropQueuedNotices();
 }
+
+// True when the open file has stopped playing by itself. Wine rewinds the
+// position at the end, so the mode is all there is to ask.
+bool MciPlayer::AtEnd() const { return device_ != 0 && PlayState() != kPlaying; }
 
 int MciPlayer::PlayState() const {
     if (device_ == 0) return kStopped;
@@ -101,10 +108,11 @@ bool MciPlayer::Send(const std::wstring& command, bool notify) const {
 
 void MciPlayer::OnNotify(WPARAM flags) {
     // Aborted (stop), superseded (another command) and failure never count.
-    // The device id in lParam is not compared: Wine sends 0 there. Stop and
-    // Close drop what is queued, so any notice that gets here is the current
-    // playback's.
-    if (flags != MCI_NOTIFY_SUCCESSFUL || alias_.empty()) return;
+    // The device id in lParam cannot tell whose notice it is: Wine sends 0
+    // there. Stop and Close drop what is queued, but a success can still
+    // arrive after a stop or for a file already replaced, so it counts only
+    // while the current file was not stopped and no longer plays.
+    if (flags != MCI_NOTIFY_SUCCESSFUL || alias_.empty() || stopped_ || !AtEnd()) return;
     if (on_end_of_file_) on_end_of_file_();
 }
 

@@ -38,6 +38,7 @@ private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
     void OnNotify(WPARAM flags);
     void Close();
+    bool AtEnd() const;
     void DropQueuedNotices();
     bool Send(const std::wstring& command, bool notify = false) const;
 
@@ -45,6 +46,7 @@ private:
     UniqueHandle<HWND, NullInvalidTraits<HWND, DestroyWindow>> window_;
     std::wstring alias_;  // empty while nothing is open
     MCIDEVICEID device_ = 0;
+    bool stopped_ = false;  // set by Stop until the next Open
 };
 
 }  // namespace platform

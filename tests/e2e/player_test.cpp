@@ -83,8 +83,8 @@ TEST_F(Player, PlayThenEndWithNoModeThenStop) {
     ASSERT_TRUE(host.WaitForLines(1, 3));
     const auto lines = After(host);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_TRUE(EndsWith(lines[0], FileTail("play'n:", "a.mp3")));
-    EXPECT_TRUE(EndsWith(lines[1], FileTail("stop'd:", "a.mp3")));
+    EXPECT_TRUE(EndsWith(lines[0], FileTail("play'n:", "a.mp3"))) << lines[0];
+    EXPECT_TRUE(EndsWith(lines[1], FileTail("stop'd:", "a.mp3"))) << lines[1];
 }
 
 TEST_F(Player, RepeatModeReplaysUntilStopAndStopNeverTriggersTheEnd) {
@@ -94,15 +94,18 @@ TEST_F(Player, RepeatModeReplaysUntilStopAndStopNeverTriggersTheEnd) {
     ASSERT_TRUE(host.WaitForLines(1, 1));
     app.ActivateEntry(1);
     ASSERT_TRUE(host.WaitForLines(1, 4, 20000));  // playing, then two repeats
-    app.ClickLabel(platform::kIdStopButton);
     const size_t stopped_at = host.ReceivedLines(1).size() + 1;
+    app.ClickLabel(platform::kIdStopButton);
     ASSERT_TRUE(host.WaitForLines(1, stopped_at));
     e2e::PumpFor(2500);
     const auto lines = After(host);
-    ASSERT_EQ(lines.size() + 1, stopped_at) << "a line after STOP means the stop raised the end-of-file event";
-    EXPECT_TRUE(EndsWith(lines[0], FileTail("play'n:", "b.mp3")));
-    for (size_t i = 1; i + 1 < lines.size(); ++i) EXPECT_TRUE(EndsWith(lines[i], FileTail("repeat'n", "b.mp3"))) << i;
-    EXPECT_TRUE(EndsWith(lines.back(), FileTail("stop'd:", "b.mp3")));
+    ASSERT_GE(lines.size() + 1, stopped_at);
+    ASSERT_TRUE(EndsWith(lines.back(), FileTail("stop'd:", "b.mp3")))
+        << "a line after STOP means the stop raised the end-of-file event: " << lines.back();
+    EXPECT_TRUE(EndsWith(lines[0], FileTail("play'n:", "b.mp3"))) << lines[0];
+    for (size_t i = 1; i + 1 < lines.size(); ++i)
+        EXPECT_TRUE(EndsWith(lines[i], FileTail("repeat'n", "b.mp3"))) << i << ": " << lines[i];
+    EXPECT_TRUE(EndsWith(lines.back(), FileTail("stop'd:", "b.mp3"))) << lines.back();
 }
 
 TEST_F(Player, RandomModeAndRandomLabelPickTheSecondOfTwo) {
@@ -114,11 +117,13 @@ TEST_F(Player, RandomModeAndRandomLabelPickTheSecondOfTwo) {
     ASSERT_TRUE(host.WaitForLines(1, 2));
     app.ClickLabel(platform::kIdRandom);  // plays: stop, open, announce
     ASSERT_TRUE(host.WaitForLines(1, 4, 20000));  // and the random rule at the end
-    app.ClickLabel(platform::kIdStopButton);
     const size_t stopped_at = host.ReceivedLines(1).size() + 1;
+    app.ClickLabel(platform::kIdStopButton);
     ASSERT_TRUE(host.WaitForLines(1, stopped_at));
     const auto lines = After(host);
-    for (size_t i = 0; i + 1 < lines.size(); ++i) EXPECT_TRUE(EndsWith(lines[i], FileTail(kRandomLabel.c_str(), "b.mp3"))) << i;
+    for (size_t i = 0; i + 1 < lines.size(); ++i)
+        EXPECT_TRUE(EndsWith(lines[i], FileTail(kRandomLabel.c_str(), "b.mp3"))) << i << ": " << lines[i];
+    EXPECT_TRUE(EndsWith(lines.back(), FileTail("stop'd:", "b.mp3"))) << lines.back();
     EXPECT_EQ(SendMessageW(app.control(platform::kIdMp3List), LB_GETCURSEL, 0, 0), 1);
 }
 
@@ -220,10 +225,10 @@ TEST_F(Player, IdlerGoesIdleTicksAndComesBack) {
     const auto lines = After(host);
     ASSERT_EQ(lines.size(), 4u);
     const std::string who = "< font . color=#000001>[<b>< font . color=#000099>Zed< font . color=#000001></b>] is ";
-    EXPECT_TRUE(EndsWith(lines[0], who + "going <b>idle...</b>"));
-    EXPECT_TRUE(EndsWith(lines[1], who + "<b>idle...</b>"));
-    EXPECT_TRUE(EndsWith(lines[2], who + "<b>idle...</b>"));
-    EXPECT_TRUE(EndsWith(lines[3], who + "<b>back...</b>"));
+    EXPECT_TRUE(EndsWith(lines[0], who + "going <b>idle...</b>")) << lines[0];
+    EXPECT_TRUE(EndsWith(lines[1], who + "<b>idle...</b>")) << lines[1];
+    EXPECT_TRUE(EndsWith(lines[2], who + "<b>idle...</b>")) << lines[2];
+    EXPECT_TRUE(EndsWith(lines[3], who + "<b>back...</b>")) << lines[3];
     EXPECT_TRUE(app.IsChecked(platform::kIdIdlerOff));
 }
 

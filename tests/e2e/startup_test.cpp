@@ -136,6 +136,61 @@ TEST_F(Startup, MinimizeThenAnnounces) {
               "\xE5< font . color=#000001>Ndor</b> < font . color=#000099>\x95< font . color=#000001> minimized");
 }
 
+// Real mouse input through the system's input queue, in screen pixels.
+void MouseAt(int x, int y, DWORD flags = 0) {
+    SetCursorPos(x, y);
+    if (flags) {
+        INPUT in{};
+        in.type = INPUT_MOUSE;
+        in.mi.dwFlags = flags;
+        SendInput(1, &in, sizeof in);
+    }
+    e2e::PumpFor(150);
+}
+
+TEST_F(Startup, AnyButtonOnTheSurfaceDragsButTheListKeepsItsClicks) {
+    StandinHost host;
+    e2e::WriteSettingsFile({{"Directory", empty_dir}});
+    e2e::ZandorApp app;
+    ASSERT_TRUE(host.WaitForLines(1, 1));
+    struct Drag {
+        const char* name;
+        DWORD down, up;
+    };
+    const Drag drags[] = {{"left", MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP},
+                          {"right", MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP}};
+    for (const auto& d : drags) {
+        RECT before;
+        GetWindowRect(app.window(), &before);
+        // (120, 36) is the skin between the region's top and the list.
+        const int x = before.left + 120, y = before.top + 36;
+        MouseAt(x, y, d.down);
+        MouseAt(x + 20, y + 10);
+        MouseAt(x + 40, y + 30);
+        MouseAt(x + 40, y + 30, d.up);
+        // After another button than the left one the move ends at a left click.
+        if (d.down != MOUSEEVENTF_LEFTDOWN) {
+            MouseAt(x + 40, y + 30, MOUSEEVENTF_LEFTDOWN);
+            MouseAt(x + 40, y + 30, MOUSEEVENTF_LEFTUP);
+        }
+        RECT after;
+        GetWindowRect(app.window(), &after);
+        EXPECT_EQ(after.left - before.left, 40) << d.name;
+        EXPECT_EQ(after.top - before.top, 30) << d.name;
+    }
+    // A press on the list selects nothing here and moves nothing.
+    RECT before;
+    GetWindowRect(app.window(), &before);
+    const int lx = before.left + 60, ly = before.top + 60;
+    MouseAt(lx, ly, MOUSEEVENTF_LEFTDOWN);
+    MouseAt(lx + 30, ly + 20);
+    MouseAt(lx + 30, ly + 20, MOUSEEVENTF_LEFTUP);
+    RECT after;
+    GetWindowRect(app.window(), &after);
+    EXPECT_EQ(after.left, before.left);
+    EXPECT_EQ(after.top, before.top);
+}
+
 TEST_F(Startup, WithoutHostOrRoomStartAndShutDownComplete) {
     for (int with_frame = 0; with_frame < 2; ++with_frame) {
         std::unique_ptr<StandinHost> host;

@@ -82,11 +82,14 @@ void ZandorApp::Choose(int item_id) const {
 }
 
 void ZandorApp::ClickLabel(int label_id) const {
+    // Posted, as a real click arrives: a sent one could run inside a handler
+    // that is waiting on the host, which no click of a person can.
     PostMessageW(window_, WM_COMMAND, MAKEWPARAM(label_id, STN_CLICKED), reinterpret_cast<LPARAM>(control(label_id)));
 }
 
 void ZandorApp::SelectEntry(int index) const {
-    SendMessageW(control(platform::kIdMp3List), LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    // Posted too, so it keeps its place among the clicks before and after it.
+    PostMessageW(control(platform::kIdMp3List), LB_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 
 void ZandorApp::ActivateEntry(int index) const {
