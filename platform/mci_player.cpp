@@ -112,7 +112,24 @@ void MciPlayer::OnNotify(WPARAM flags) {
     // there. Stop and Close drop what is queued, but a success can still
     // arrive after a stop or for a file already replaced, so it counts only
     // while the current file was not stopped and no longer plays.
-    if (flags != MCI_NOTIFY_SUCCESSFUL || alias_.empty() || stopped_ || !AtEnd()) return;
+    if (flags != MCI_NOTIFY_SUCCESSFUL || alias_.empty() || stopped_) return;
+    // The notice may come a moment before the device reports that it has
+    // stopped; look again shortly rather than lose the end.
+    checks_left_ = kEndChecks;
+    checked_alias_ = alias_;
+    CheckEnd();
+}
+
+void MciPlayer::CheckEnd() {
+    if (checks_left_ == 0 || alias_ != checked_alias_ || stopped_) {
+        checks_left_ = 0;
+        return;
+    }
+    if (!AtEnd()) {
+        if (--checks_left_ > 0) SetTimer(window_.get(), kEndCheckTimer, kEndCheckMs, nullptr);
+        return;
+    }
+    checks_left_ = 0;
     if (on_end_of_file_) on_end_of_file_();
 }
 
@@ -120,6 +137,10 @@ LRESULT CALLBACK MciPlayer::WindowProc(HWND window, UINT message, WPARAM wparam,
     if (message == WM_NCCREATE) {
         const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lparam);
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    } else if (message == WM_TIMER && wparam == kEndCheckTimer) {
+        KillTimer(window, kEndCheckTimer);
+        if (auto* self = reinterpret_cast<MciPlayer*>(GetWindowLongPtrW(window, GWLP_USERDATA))) self->CheckEnd();
+        return 0;
     } else if (message == MM_MCINOTIFY) {
         if (auto* self = reinterpret_cast<MciPlayer*>(GetWindowLongPtrW(window, GWLP_USERDATA))) {
             self->OnNotify(wparam);

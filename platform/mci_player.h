@@ -39,6 +39,7 @@ private:
     void OnNotify(WPARAM flags);
     void Close();
     bool AtEnd() const;
+    void CheckEnd();
     void DropQueuedNotices();
     bool Send(const std::wstring& command, bool notify = false) const;
 
@@ -47,6 +48,12 @@ private:
     std::wstring alias_;  // empty while nothing is open
     MCIDEVICEID device_ = 0;
     bool stopped_ = false;  // set by Stop until the next Open
+    // A success notice is confirmed against the device's mode, a few times.
+    static constexpr UINT_PTR kEndCheckTimer = 1;
+    static constexpr UINT kEndCheckMs = 50;
+    static constexpr int kEndChecks = 20;
+    int checks_left_ = 0;
+    std::wstring checked_alias_;
 };
 
 }  // namespace platform

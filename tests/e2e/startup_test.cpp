@@ -153,6 +153,19 @@ TEST_F(Startup, AnyButtonOnTheSurfaceDragsButTheListKeepsItsClicks) {
     e2e::WriteSettingsFile({{"Directory", empty_dir}});
     e2e::ZandorApp app;
     ASSERT_TRUE(host.WaitForLines(1, 1));
+    {
+        // A press and pull on the list is the list's own: the window stays.
+        RECT before;
+        GetWindowRect(app.window(), &before);
+        const int lx = before.left + 60, ly = before.top + 60;
+        MouseAt(lx, ly, MOUSEEVENTF_LEFTDOWN);
+        MouseAt(lx + 30, ly + 20);
+        MouseAt(lx + 30, ly + 20, MOUSEEVENTF_LEFTUP);
+        RECT after;
+        GetWindowRect(app.window(), &after);
+        EXPECT_EQ(after.left, before.left);
+        EXPECT_EQ(after.top, before.top);
+    }
     struct Drag {
         const char* name;
         DWORD down, up;
@@ -178,17 +191,6 @@ TEST_F(Startup, AnyButtonOnTheSurfaceDragsButTheListKeepsItsClicks) {
         EXPECT_EQ(after.left - before.left, 40) << d.name;
         EXPECT_EQ(after.top - before.top, 30) << d.name;
     }
-    // A press on the list selects nothing here and moves nothing.
-    RECT before;
-    GetWindowRect(app.window(), &before);
-    const int lx = before.left + 60, ly = before.top + 60;
-    MouseAt(lx, ly, MOUSEEVENTF_LEFTDOWN);
-    MouseAt(lx + 30, ly + 20);
-    MouseAt(lx + 30, ly + 20, MOUSEEVENTF_LEFTUP);
-    RECT after;
-    GetWindowRect(app.window(), &after);
-    EXPECT_EQ(after.left, before.left);
-    EXPECT_EQ(after.top, before.top);
 }
 
 TEST_F(Startup, WithoutHostOrRoomStartAndShutDownComplete) {
