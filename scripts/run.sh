@@ -28,8 +28,10 @@ export ZANDOR_PREFIX32="$state/wine32" ZANDOR_PREFIX64="$state/wine64"
 zandor_wine_select "$bits"
 
 pids=()
+started_audio=0
 cleanup() {
     wineserver -k 2>/dev/null || true
+    if [ "$started_audio" = 1 ]; then scripts/audio-stop || true; fi
     # Newest first, so the display goes last.
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
 }
@@ -49,7 +51,8 @@ echo "=== Wine prefix $WINEPREFIX (made on first use; that takes a few minutes)"
 zandor_wine_prefix
 # Sound for the player, where the machine has no sound server of its own.
 if [ "$headless" = 1 ] || ! pactl info >/dev/null 2>&1; then
-    scripts/audio-start && export PULSE_SERVER="unix:${ZANDOR_AUDIO_DIR:-/tmp/zandor-audio}/pulse/native"
+    scripts/audio-start && started_audio=1 &&
+        export PULSE_SERVER="unix:${ZANDOR_AUDIO_DIR:-/tmp/zandor-audio}/pulse/native"
 fi
 
 record=$(mktemp -d /tmp/zandor-room.XXXXXX)
