@@ -6,17 +6,16 @@ namespace {
 // Non-ASCII characters are written as escapes so no editor or compiler
 // code page can change them: \u00E5 is "å", \u00F8 "ø", \u2022 the bullet.
 const wchar_t kLeadIn[] = L"< font . face=\"tahoma\">< font . color=#000099>";
-const wchar_t kName[] =
-    L"< font . color=#000001> <b>z< font . color=#000099>\u00E5< font . color=#000001>Ndor</b> < font . color=#000099>";
+// The name element is the brand followed by the colour switch; the session
+// lines and the advertisement use the brand alone.
+const std::wstring kBrand = L"< font . color=#000001> <b>z< font . color=#000099>\u00E5< font . color=#000001>Ndor</b> ";
+const std::wstring kName = kBrand + L"< font . color=#000099>";
 
 std::wstring Count(std::size_t n) { return std::to_wstring(n); }
 
 std::wstring SessionLine(const AnnouncementValues& v, const wchar_t* word) {
-    return kLeadIn + v.bullet +
-           L"< font . color=#000001> <b>z< font . color=#000099>\u00E5< font . color=#000001>Ndor</b> "
-           L"< font . color=#000099>\u2022 < font . color=#000001>" +
-           word + L" [< font . color=#000099><b>" + v.handle +
-           L"</b>< font . color=#000001>] <b>mp3s</b> [< font . color=#000099><b>" + Count(v.file_count) +
+    return kLeadIn + v.bullet + kName + L"\u2022 < font . color=#000001>" + word + L" [< font . color=#000099><b>" +
+           v.handle + L"</b>< font . color=#000001>] <b>mp3s</b> [< font . color=#000099><b>" + Count(v.file_count) +
            L"</b>< font . color=#000001>]";
 }
 
@@ -53,8 +52,7 @@ std::wstring HandleChangedLine(const AnnouncementValues& v) {
 }
 
 std::wstring AdvertisementLine(const AnnouncementValues& v) {
-    return kLeadIn + v.bullet +
-           L"< font . color=#000001> <b>z< font . color=#000099>\u00E5< font . color=#000001>Ndor</b> "
+    return kLeadIn + v.bullet + kBrand +
            L"[by <b>< font . color=#000099>m\u00EDf< font . color=#000001></b>] <b>user</b> "
            L"[<b>< font . color=#000099>" +
            v.handle + L"< font . color=#000001></b>] <b>mp3s</b>[<b>< font . color=#000099>" + Count(v.file_count) +

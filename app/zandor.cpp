@@ -117,31 +117,26 @@ void Zandor::EditDirectory() {
     settings_.Write(kDirectorySetting, view_.ListDirectory());
 }
 
-void Zandor::ToggleRandom() {
-    if (!view_.IsChecked(MenuCheck::randommp3s)) {
-        view_.SetChecked(MenuCheck::randommp3s, true);
-        view_.SetChecked(MenuCheck::repeatmp3s, false);
-        view_.SetCaption(Label::repeatmode, L"off");
-        settings_.Write(kRepeatSetting, view_.Caption(Label::repeatmode));
+// Switching one mode on switches the other off, and stores the other's "off"
+// first; switching it off stores only its own.
+void Zandor::ToggleMode(const Mode& mode, const Mode& other) {
+    if (!view_.IsChecked(mode.check)) {
+        view_.SetChecked(mode.check, true);
+        view_.SetChecked(other.check, false);
+        view_.SetCaption(other.label, L"off");
+        settings_.Write(other.setting, view_.Caption(other.label));
     } else {
-        view_.SetChecked(MenuCheck::randommp3s, false);
+        view_.SetChecked(mode.check, false);
     }
-    view_.SetCaption(Label::randommode, view_.IsChecked(MenuCheck::randommp3s) ? L"on" : L"off");
-    settings_.Write(kRandomSetting, view_.Caption(Label::randommode));
+    view_.SetCaption(mode.label, view_.IsChecked(mode.check) ? L"on" : L"off");
+    settings_.Write(mode.setting, view_.Caption(mode.label));
 }
 
-void Zandor::ToggleRepeat() {
-    if (!view_.IsChecked(MenuCheck::repeatmp3s)) {
-        view_.SetChecked(MenuCheck::repeatmp3s, true);
-        view_.SetChecked(MenuCheck::randommp3s, false);
-        view_.SetCaption(Label::randommode, L"off");
-        settings_.Write(kRandomSetting, view_.Caption(Label::randommode));
-    } else {
-        view_.SetChecked(MenuCheck::repeatmp3s, false);
-    }
-    view_.SetCaption(Label::repeatmode, view_.IsChecked(MenuCheck::repeatmp3s) ? L"on" : L"off");
-    settings_.Write(kRepeatSetting, view_.Caption(Label::repeatmode));
-}
+const Zandor::Mode Zandor::kRepeatMode{MenuCheck::repeatmp3s, Label::repeatmode, kRepeatSetting};
+const Zandor::Mode Zandor::kRandomMode{MenuCheck::randommp3s, Label::randommode, kRandomSetting};
+
+void Zandor::ToggleRandom() { ToggleMode(kRandomMode, kRepeatMode); }
+void Zandor::ToggleRepeat() { ToggleMode(kRepeatMode, kRandomMode); }
 
 void Zandor::IdlerOn() {
     view_.SetChecked(MenuCheck::idleron, true);

@@ -41,7 +41,17 @@ public:
     std::wstring CurrentPath() const;
 
 private:
+    // A play mode: its menu item, its hidden label and its setting.
+    struct Mode {
+        MenuCheck check;
+        Label label;
+        const wchar_t* setting;
+    };
+    static const Mode kRepeatMode;
+    static const Mode kRandomMode;
+
     AnnouncementValues Values() const;
+    void ToggleMode(const Mode& mode, const Mode& other);
     void Post(std::wstring (*line)(const AnnouncementValues&));
     // Selects a random entry for RANDOM and the random rule; false when the
     // list is empty. A single entry is picked as it is.

@@ -41,12 +41,6 @@ struct NullInvalidTraits {
     static void Close(H h) { CloseFn(h); }
 };
 
-struct GdiTraits {
-    static HGDIOBJ Invalid() { return nullptr; }
-    static bool Valid(HGDIOBJ h) { return h != nullptr; }
-    static void Close(HGDIOBJ h) { DeleteObject(h); }
-};
-
 template <typename H>
 struct GdiObjectTraits {
     static H Invalid() { return nullptr; }

@@ -75,6 +75,10 @@ int CheckId(CheckItem item) {
     return 0;
 }
 
+bool IsItemChecked(HMENU menu, int id) {
+    return (GetMenuState(menu, static_cast<UINT>(id), MF_BYCOMMAND) & MF_CHECKED) != 0;
+}
+
 UniqueFont MakeFont(int tenths_of_points) {
     HDC screen = GetDC(nullptr);
     const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
@@ -372,7 +376,7 @@ LRESULT MainWindow::Impl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
             idler_interval = static_cast<unsigned>(wparam) > 0 ? static_cast<unsigned>(wparam) : kIdlerIntervalMs;
             return 0;
         case kMsgTestQueryCheck:
-            return (GetMenuState(menu.get(), static_cast<UINT>(wparam), MF_BYCOMMAND) & MF_CHECKED) ? 1 : 0;
+            return IsItemChecked(menu.get(), static_cast<int>(wparam)) ? 1 : 0;
         case WM_QUERYENDSESSION:
             return TRUE;
         case WM_ENDSESSION:
@@ -417,7 +421,7 @@ void MainWindow::SetCaption(HiddenLabel label, const std::wstring& text) {
 }
 
 bool MainWindow::IsChecked(CheckItem item) const {
-    return (GetMenuState(impl_->menu.get(), static_cast<UINT>(CheckId(item)), MF_BYCOMMAND) & MF_CHECKED) != 0;
+    return IsItemChecked(impl_->menu.get(), CheckId(item));
 }
 
 void MainWindow::SetChecked(CheckItem item, bool checked) {

@@ -1,6 +1,5 @@
 // zandor.exe: the main window wired to the application's handlers, the host's
 // chat room, the MCI player and the settings file.
-#include <functional>
 #include <memory>
 
 #include "app/pick_random.h"
@@ -76,7 +75,7 @@ private:
 
 class Events : public platform::MainWindowEvents {
 public:
-    explicit Events(app::Zandor& z) : z_(z) {}
+    Events(app::Zandor& z, platform::MainWindow& w) : z_(z), w_(w) {}
     void OnLoad() override { z_.Load(); }
     void OnUnload() override { z_.Unload(); }
     void OnPlay() override { z_.Play(); }
@@ -94,13 +93,13 @@ public:
             case C::idleron: z_.IdlerOn(); break;
             case C::idleroff: z_.IdlerOff(); break;
             case C::min: z_.Minimize(); break;
-            case C::exit: Exit(); break;
+            case C::exit: w_.Close(); break;
         }
     }
-    std::function<void()> Exit;
 
 private:
     app::Zandor& z_;
+    platform::MainWindow& w_;
 };
 
 }  // namespace
@@ -121,8 +120,7 @@ int main() {
     MediaPlayerPort player(*media);
     app::Zandor z(view, chat, player, settings, random, platform::MainWindow::MusicFolder());
     zandor = &z;
-    Events events(z);
-    events.Exit = [&window] { window.Close(); };
+    Events events(z, window);
 
     if (!window.Create(events)) return 1;
     return window.Run();
