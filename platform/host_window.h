@@ -14,6 +14,22 @@ HostWindow FindTopWindow(const std::string& class_name);
 // first) in z-order, or 0. Class names match without regard to case.
 HostWindow FindChildWindow(HostWindow parent, HostWindow after, const std::string& class_name);
 
+// As FindChildWindow, matching the window text exactly as well.
+HostWindow FindChildWindowWithText(HostWindow parent, HostWindow after, const std::string& class_name,
+                                   const std::string& text);
+
+// GetWindowTextLengthA and GetWindowTextA: captions, also of another
+// program's windows. 0 for window 0.
+int WindowTextLength(HostWindow window);
+int CopyWindowText(HostWindow window, char* buffer, int size);
+
+// ShowWindow with SW_SHOW or SW_HIDE.
+void ShowHostWindow(HostWindow window, bool show);
+// SetWindowPos(HWND_NOTOPMOST) keeping place and size.
+void SetNotTopmost(HostWindow window);
+// The id of the process that owns the window; 0 for none.
+std::uint32_t WindowProcessId(HostWindow window);
+
 // SendMessageA(WM_SETTEXT) with the text in the ANSI code page.
 void SendSetText(HostWindow window, const std::wstring& text);
 // SendMessageA(WM_CHAR, code, 0).

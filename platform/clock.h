@@ -1,0 +1,15 @@
+#pragma once
+// The clocks and the event wait behind every wait of the library.
+#include <cstdint>
+
+namespace platform {
+
+// Local time of day in milliseconds since midnight (0 to 86,399,999).
+std::uint32_t TimeOfDayMs();
+// Milliseconds since the system started; never wraps in practice.
+std::uint64_t TickCountMs();
+// Sleeps until a message arrives for this thread or `ms` pass, whichever
+// comes first. Runs nothing.
+void WaitForEvents(std::uint32_t ms);
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+#pragma once
+// A list or combo box of the calling program, which library routines fill.
+// They append to it and never clear it.
+#include <string>
+
+#include "platform/host_window.h"
+
+namespace util {
+
+class ListControl {
+public:
+    virtual ~ListControl() = default;
+    virtual int Count() const = 0;
+    // Empty for an index past the end.
+    virtual std::wstring ItemText(int index) const = 0;
+    virtual void Add(const std::wstring& text) = 0;
+};
+
+class ComboControl : public ListControl {
+public:
+    // The text shown in the combo's own box.
+    virtual void SetDisplayedText(const std::wstring& text) = 0;
+};
+
+// A list box window of ours behind ListControl (LB_ messages).
+class ListBoxControl final : public ListControl {
+public:
+    explicit ListBoxControl(platform::HostWindow list) : list_(list) {}
+    int Count() const override;
+    std::wstring ItemText(int index) const override;
+    void Add(const std::wstring& text) override;
+
+private:
+    platform::HostWindow list_;
+};
+
+// A combo box window of ours behind ComboControl (CB_ messages, WM_SETTEXT).
+class ComboBoxControl final : public ComboControl {
+public:
+    explicit ComboBoxControl(platform::HostWindow combo) : combo_(combo) {}
+    int Count() const override;
+    std::wstring ItemText(int index) const override;
+    void Add(const std::wstring& text) override;
+    void SetDisplayedText(const std::wstring& text) override;
+
+private:
+    platform::HostWindow combo_;
+};
+
+}  // namespace util

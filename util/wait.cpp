@@ -1,0 +1,90 @@
+#include "util/wait.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace util {
+namespace {
+
+constexpr std::int64_t kDayMs = 24 * 60 * 60 * 1000;
+
+WaitEnvironment* g_environment = nullptr;
+std::chrono::milliseconds g_limit{30000};
+std::function<void(std::int32_t)> g_pause_observer;
+
+WaitEnvironment& Environment() { return g_environment ? *g_environment : SystemWaitEnvironment(); }
+
+// Milliseconds to the nearest whole second, halves to the even second.
+std::int64_t RoundToSecondHalfEven(std::int64_t ms) {
+    const std::int64_t seconds = ms / 1000, rest = ms % 1000;
+    if (rest > 500 || (rest == 500 && seconds % 2 != 0)) return (seconds + 1) * 1000;
+    return seconds * 1000;
+}
+
+std::uint32_t ClampToWait(std::int64_t ms) {
+    return static_cast<std::uint32_t>(std::clamp<std::int64_t>(ms, 1, 0x7FFFFFFF));
+}
+
+}  // namespace
+
+ScopedWaitEnvironment::ScopedWaitEnvironment(WaitEnvironment& environment) : previous_(g_environment) {
+    g_environment = &environment;
+}
+
+ScopedWaitEnvironment::~ScopedWaitEnvironment() { g_environment = previous_; }
+
+std::chrono::milliseconds WaitLimit() { return g_limit; }
+
+void SetWaitLimit(std::chrono::milliseconds limit) { g_limit = std::max(limit, std::chrono::milliseconds(0)); }
+
+void RunPendingEvents() { Environment().RunPendingEvents(); }
+
+bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit, std::chrono::milliseconds poll) {
+    WaitEnvironment& env = Environment();
+    const std::uint64_t start = env.TicksMs();
+    const std::int64_t limit_ms = limit.count(), poll_ms = std::max<std::int64_t>(poll.count(), 1);
+    for (;;) {
+        if (done()) return true;
+        // Unsigned difference: correct across a wrap of the count.
+        const auto elapsed = static_cast<std::int64_t>(env.TicksMs() - start);
+        if (elapsed >= limit_ms) return false;
+        env.WaitForEvents(ClampToWait(std::min(poll_ms, limit_ms - elapsed)));
+        env.RunPendingEvents();
+    }
+}
+
+void Pause(std::int32_t seconds) {
+    if (g_pause_observer) {
+        g_pause_observer(seconds);
+        return;
+    }
+    if (seconds < 0) return;
+    WaitEnvironment& env = Environment();
+    const std::int64_t wanted_ms = std::int64_t{seconds} * 1000;
+    std::int64_t last = env.TimeOfDayMs();
+    const std::int64_t start = RoundToSecondHalfEven(last);
+    // The time of day starts again at 0 at midnight; counting the days it
+    // passed keeps the difference from the start growing.
+    std::int64_t day_offset = 0;
+    // The steady clock bounds the wait as well, so a clock set back by the
+    // user stretches it by a second at most.
+    const std::uint64_t steady_start = env.TicksMs();
+    const std::int64_t steady_bound = wanted_ms + 1500;
+    for (;;) {
+        std::int64_t now = env.TimeOfDayMs();
+        if (now + kDayMs / 2 < last) day_offset += kDayMs;
+        last = now;
+        const std::int64_t left = start + wanted_ms - (now + day_offset);
+        const auto steady_elapsed = static_cast<std::int64_t>(env.TicksMs() - steady_start);
+        if (left <= 0 || steady_elapsed >= steady_bound) return;
+        env.WaitForEvents(ClampToWait(std::min(left, steady_bound - steady_elapsed)));
+        env.RunPendingEvents();
+    }
+}
+
+ScopedPauseObserver::ScopedPauseObserver(std::function<void(std::int32_t)> observer)
+    : previous_(std::exchange(g_pause_observer, std::move(observer))) {}
+
+ScopedPauseObserver::~ScopedPauseObserver() { g_pause_observer = std::move(previous_); }
+
+}  // namespace util

@@ -1,0 +1,74 @@
+#pragma once
+// Waiting while the application stays responsive. Every wait of the library
+// goes through here: it checks first, then sleeps until the next event or
+// its deadline, lets the pending events run, and checks again.
+#include <chrono>
+#include <cstdint>
+#include <functional>
+
+namespace util {
+
+// What a wait needs of the system: two clocks, a sleep that an event ends,
+// and one run of the pending events. Tests put in a virtual clock.
+class WaitEnvironment {
+public:
+    virtual ~WaitEnvironment() = default;
+    // Local time of day in milliseconds since midnight.
+    virtual std::uint32_t TimeOfDayMs() = 0;
+    // A steady millisecond count.
+    virtual std::uint64_t TicksMs() = 0;
+    // Sleeps until an event is pending or `ms` pass.
+    virtual void WaitForEvents(std::uint32_t ms) = 0;
+    // Lets every pending event of the user-interface thread run once.
+    virtual void RunPendingEvents() = 0;
+};
+
+// The system's own environment.
+WaitEnvironment& SystemWaitEnvironment();
+
+// Puts `environment` in place of the current one for as long as it lives.
+class ScopedWaitEnvironment {
+public:
+    explicit ScopedWaitEnvironment(WaitEnvironment& environment);
+    ScopedWaitEnvironment(const ScopedWaitEnvironment&) = delete;
+    ScopedWaitEnvironment& operator=(const ScopedWaitEnvironment&) = delete;
+    ~ScopedWaitEnvironment();
+
+private:
+    WaitEnvironment* previous_;
+};
+
+// How long a wait that would otherwise have no end may last (30 s unless a
+// caller changes it). A wait that runs out ends as if nothing was found.
+std::chrono::milliseconds WaitLimit();
+void SetWaitLimit(std::chrono::milliseconds limit);
+
+// Lets the pending events run once.
+void RunPendingEvents();
+
+// Checks `done`; while it is false, waits for an event or `poll`, lets the
+// pending events run and checks again. True once `done` holds; false when
+// `limit` passed first.
+bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = WaitLimit(),
+               std::chrono::milliseconds poll = std::chrono::milliseconds(20));
+
+// Waits a whole number of seconds, letting events run. The start is the
+// time of day rounded to the nearest second (halves to even), so a wait of
+// n seconds lasts from n - 0.5 to n + 0.5 s. A count below 0 returns at once
+// without running events; a wait across midnight still lasts its time.
+void Pause(std::int32_t seconds);
+
+// Test seam: while one lives, Pause hands each count to `observer` and
+// returns without waiting.
+class ScopedPauseObserver {
+public:
+    explicit ScopedPauseObserver(std::function<void(std::int32_t)> observer);
+    ScopedPauseObserver(const ScopedPauseObserver&) = delete;
+    ScopedPauseObserver& operator=(const ScopedPauseObserver&) = delete;
+    ~ScopedPauseObserver();
+
+private:
+    std::function<void(std::int32_t)> previous_;
+};
+
+}  // namespace util

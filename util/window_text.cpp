@@ -1,0 +1,60 @@
+#include "util/window_text.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <new>
+#include <vector>
+
+#include "platform/ansi.h"
+#include "platform/host_message.h"
+
+namespace util {
+namespace {
+
+// LB_GETTEXT carries no buffer size: the list copies the whole item. Its
+// buffer is therefore never smaller than this, so an item that grew after
+// its length was asked still fits unless it grew beyond all reason.
+constexpr std::size_t kListBufferFloor = 64 * 1024;
+
+int ClampLength(std::intptr_t reported) {
+    if (reported <= 0) return 0;
+    return static_cast<int>(std::min<std::intptr_t>(reported, kMaxReadLength));
+}
+
+// The shared pattern: a buffer of n zero bytes and its terminator, filled by
+// `fill`, then converted whole, so the result has exactly n characters.
+template <typename Fill>
+std::wstring ReadText(int n, std::size_t buffer_size, Fill fill) {
+    if (n <= 0) return {};
+    std::vector<char> buffer;
+    try {
+        buffer.assign(std::max(buffer_size, static_cast<std::size_t>(n) + 1), '\0');
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
+    fill(buffer.data());
+    return platform::FromAnsi(buffer.data(), static_cast<std::size_t>(n));
+}
+
+}  // namespace
+
+std::wstring GetWindowCaption(HostWindow window) {
+    const int n = ClampLength(platform::WindowTextLength(window));
+    return ReadText(n, 0, [&](char* buffer) { platform::CopyWindowText(window, buffer, n + 1); });
+}
+
+std::wstring GetControlText(HostWindow window) {
+    const int n = ClampLength(platform::SendHostMessage(window, platform::msg::kGetTextLength));
+    return ReadText(n, 0, [&](char* buffer) {
+        platform::SendHostMessageBuffer(window, platform::msg::kGetText, static_cast<std::uintptr_t>(n) + 1, buffer);
+    });
+}
+
+std::wstring GetListItemText(HostWindow list) {
+    // LB_ERR (-1) when there is no item 0.
+    const int n = ClampLength(platform::SendHostMessage(list, platform::msg::kLbGetTextLen, 0));
+    return ReadText(n, kListBufferFloor,
+                    [&](char* buffer) { platform::SendHostMessageBuffer(list, platform::msg::kLbGetText, 0, buffer); });
+}
+
+}  // namespace util

@@ -1,0 +1,26 @@
+#pragma once
+// Reading the text of a window, also of another program's window. Each
+// reader asks for the length first and then for exactly that many
+// characters: a text that shrank in between keeps the first length (the
+// rest reads as code 0), one that grew is cut to it.
+#include <string>
+
+#include "platform/host_window.h"
+
+namespace util {
+
+using HostWindow = platform::HostWindow;
+
+// No reported length sizes a buffer beyond this many characters; a longer
+// text reads as its first kMaxReadLength characters.
+inline constexpr int kMaxReadLength = 1 << 20;
+
+// A caption: GetWindowTextLengthA, then GetWindowTextA.
+std::wstring GetWindowCaption(HostWindow window);
+// A control's text: WM_GETTEXTLENGTH, then WM_GETTEXT.
+std::wstring GetControlText(HostWindow window);
+// The text of item 0 of a list box, whatever is selected: LB_GETTEXTLEN,
+// then LB_GETTEXT. Empty when the list has no item 0.
+std::wstring GetListItemText(HostWindow list);
+
+}  // namespace util
