@@ -1,5 +1,7 @@
 #include "host/chat_room.h"
 
+#include "host/document_windows.h"
+
 namespace host {
 namespace {
 
@@ -14,15 +16,7 @@ bool IsChatRoom(HostWindow candidate) {
 
 }  // namespace
 
-HostWindow FindChatRoom() {
-    const HostWindow frame = platform::FindTopWindow("AOL Frame25");
-    const HostWindow mdi = platform::FindChildWindow(frame, 0, "MDIClient");
-    for (HostWindow child = platform::FindChildWindow(mdi, 0, "AOL Child"); child != 0;
-         child = platform::FindChildWindow(mdi, child, "AOL Child")) {
-        if (IsChatRoom(child)) return child;
-    }
-    return 0;
-}
+HostWindow FindChatRoom() { return FindDocumentWindow(IsChatRoom); }
 
 void SendChatLine(const std::wstring& text) {
     const HostWindow room = FindChatRoom();

@@ -5,39 +5,95 @@ namespace {
 
 using ControlHook = bool (*)(HWND, UINT, WPARAM, LPARAM, LRESULT&);
 
-// Enter in an editable box sends the line instead of starting a new one.
+constexpr const char* kPressedProp = "standin.pressed";
+
+// Enter in an editable box is the parent's to take as "send".
 bool RichTextHook(HWND hwnd, UINT msg, WPARAM wp, LPARAM, LRESULT& result) {
     if (msg != WM_CHAR || wp != '\r') return false;
     if (GetWindowLongA(hwnd, GWL_STYLE) & ES_READONLY) return false;
-    SendMessageA(GetParent(hwnd), kMsgSendLine, 0, reinterpret_cast<LPARAM>(hwnd));
+    if (SendMessageA(GetParent(hwnd), kMsgSendLine, 0, reinterpret_cast<LPARAM>(hwnd)) == 0) return false;
     result = 0;
     return true;
 }
 
+// The list's own double-click handling is skipped: a posted double-click
+// carries no position, and the host acts on the current selection.
+bool ListHook(HWND hwnd, UINT msg, WPARAM, LPARAM, LRESULT& result) {
+    if (msg != WM_LBUTTONDBLCLK) return false;
+    SendMessageA(GetParent(hwnd), kMsgListDoubleClick, 0, reinterpret_cast<LPARAM>(hwnd));
+    result = 0;
+    return true;
+}
+
+// A press and a release inside the box make a click, reported to the parent
+// as BN_CLICKED. Done here rather than by the button's capture logic, which
+// loses a press posted by another program to a window that is not active.
+bool CheckboxHook(HWND hwnd, UINT msg, WPARAM, LPARAM lp, LRESULT& result) {
+    switch (msg) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        SetPropA(hwnd, kPressedProp, reinterpret_cast<HANDLE>(1));
+        result = 0;
+        return true;
+    case WM_LBUTTONUP: {
+        const bool pressed = RemovePropA(hwnd, kPressedProp) != nullptr;
+        RECT client;
+        GetClientRect(hwnd, &client);
+        const POINT at{static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))};
+        if (pressed && PtInRect(&client, at)) {
+            SendMessageA(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), BN_CLICKED),
+                         reinterpret_cast<LPARAM>(hwnd));
+        }
+        result = 0;
+        return true;
+    }
+    case WM_NCDESTROY:
+        RemovePropA(hwnd, kPressedProp);
+        return false;
+    default:
+        return false;
+    }
+}
+
 // One host class: its name, the system class it extends (none for a plain
-// container) and an optional hook that sees each message first.
+// container), an optional hook that sees each message first, the style
+// every control of the class has, and the style of a plain one.
 struct ControlKind {
     const char* className;
     const char* baseClass;
     ControlHook hook;
+    DWORD classStyle;
+    DWORD plainStyle;
     WNDPROC baseProc;
     ATOM atom;
 };
 
 ControlKind g_kinds[] = {
-    {"RICHCNTL", "EDIT", RichTextHook, nullptr, 0},
-    {"_AOL_Listbox", "LISTBOX", nullptr, nullptr, 0},
-    {"_AOL_Icon", "BUTTON", nullptr, nullptr, 0},
-    {"_AOL_Static", "STATIC", nullptr, nullptr, 0},
-    {"AOL Toolbar", nullptr, nullptr, nullptr, 0},
-    {"_AOL_Toolbar", nullptr, nullptr, nullptr, 0},
-    {"_AOL_Combobox", nullptr, nullptr, nullptr, 0},
+    {"RICHCNTL", "EDIT", RichTextHook, 0, WS_BORDER | ES_AUTOHSCROLL, nullptr, 0},
+    {"_AOL_Listbox", "LISTBOX", ListHook, 0, WS_BORDER | WS_VSCROLL | LBS_NOINTEGRALHEIGHT, nullptr, 0},
+    {"_AOL_Icon", "BUTTON", nullptr, 0, BS_PUSHBUTTON, nullptr, 0},
+    {"_AOL_Static", "STATIC", nullptr, 0, SS_LEFT | SS_NOPREFIX, nullptr, 0},
+    {"_AOL_Edit", "EDIT", nullptr, 0, WS_BORDER | ES_AUTOHSCROLL, nullptr, 0},
+    {"_AOL_View", "EDIT", nullptr, ES_READONLY, WS_BORDER | ES_MULTILINE, nullptr, 0},
+    {"_AOL_Checkbox", "BUTTON", CheckboxHook, BS_CHECKBOX, 0, nullptr, 0},
+    {"_AOL_Glyph", "STATIC", nullptr, 0, SS_LEFT | SS_NOPREFIX, nullptr, 0},
+    {"AOL Toolbar", nullptr, nullptr, 0, 0, nullptr, 0},
+    {"_AOL_Toolbar", nullptr, nullptr, 0, 0, nullptr, 0},
+    {"_AOL_Combobox", nullptr, nullptr, WS_CLIPCHILDREN, 0, nullptr, 0},
+    {"_AOL_FontCombo", nullptr, nullptr, WS_CLIPCHILDREN, 0, nullptr, 0},
 };
 
 const ControlKind* KindOf(HWND hwnd) {
     const auto atom = static_cast<ATOM>(GetClassWord(hwnd, GCW_ATOM));
     for (const ControlKind& kind : g_kinds) {
         if (kind.atom == atom) return &kind;
+    }
+    return nullptr;
+}
+
+const ControlKind* KindNamed(const char* className) {
+    for (const ControlKind& kind : g_kinds) {
+        if (lstrcmpiA(kind.className, className) == 0) return &kind;
     }
     return nullptr;
 }
@@ -76,7 +132,10 @@ bool RegisterControlClasses(HINSTANCE instance) {
     return true;
 }
 
+bool IsControlClass(const std::string& className) { return KindNamed(className.c_str()) != nullptr; }
+
 HWND CreateControl(HWND parent, const char* className, const char* text, DWORD style, RECT box, int id) {
+    if (const ControlKind* kind = KindNamed(className)) style |= kind->classStyle;
     HWND hwnd = CreateWindowExA(0, className, text, WS_CHILD | WS_VISIBLE | style, box.left, box.top,
                                 box.right - box.left, box.bottom - box.top, parent,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
@@ -85,6 +144,12 @@ HWND CreateControl(HWND parent, const char* className, const char* text, DWORD s
     SetWindowPos(hwnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(UiFont()), FALSE);
     return hwnd;
+}
+
+HWND CreatePlainControl(HWND parent, const char* className, RECT box, int id) {
+    const ControlKind* kind = KindNamed(className);
+    if (!kind) return nullptr;
+    return CreateControl(parent, kind->className, kind->className, kind->plainStyle, box, id);
 }
 
 HFONT UiFont() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }

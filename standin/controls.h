@@ -3,18 +3,32 @@
 // person can type, click and scroll in them as usual.
 #include <windows.h>
 
+#include <string>
+
 namespace standin {
 
-// Sent by an editable "RICHCNTL" to its parent when Enter sends its line;
-// lParam is the box. The parent decides what sending means.
+// Sent by an editable "RICHCNTL" to its parent when Enter is pressed in it;
+// lParam is the box. A parent that sends the box's line answers non-zero;
+// an answer of 0 lets the box take Enter as a line break.
 inline constexpr UINT kMsgSendLine = WM_APP + 1;
+
+// Sent by an "_AOL_Listbox" to its parent on a double-click, wherever the
+// click was (callers post one with no position); lParam is the list.
+inline constexpr UINT kMsgListDoubleClick = WM_APP + 2;
 
 // Registers every control class; false when one could not be registered.
 bool RegisterControlClasses(HINSTANCE instance);
 
+// True for one of the classes above (letter case aside).
+bool IsControlClass(const std::string& className);
+
 // Creates a control as the last of its parent's children in z-order, so the
 // order of creation is the order in which FindWindowExA finds them.
 HWND CreateControl(HWND parent, const char* className, const char* text, DWORD style, RECT box, int id);
+
+// A control of the class with the style a plain one of its kind has, for a
+// window that a scenario gives an extra control.
+HWND CreatePlainControl(HWND parent, const char* className, RECT box, int id);
 
 // The font every stand-in window uses.
 HFONT UiFont();

@@ -19,9 +19,9 @@ std::string EscapeRecordLine(std::string_view line) {
     return out;
 }
 
-RoomRecord::RoomRecord(RoomRecord&& o) noexcept : file_(std::exchange(o.file_, INVALID_HANDLE_VALUE)) {}
+RecordFile::RecordFile(RecordFile&& o) noexcept : file_(std::exchange(o.file_, INVALID_HANDLE_VALUE)) {}
 
-RoomRecord& RoomRecord::operator=(RoomRecord&& o) noexcept {
+RecordFile& RecordFile::operator=(RecordFile&& o) noexcept {
     if (this != &o) {
         Close();
         file_ = std::exchange(o.file_, INVALID_HANDLE_VALUE);
@@ -29,25 +29,25 @@ RoomRecord& RoomRecord::operator=(RoomRecord&& o) noexcept {
     return *this;
 }
 
-RoomRecord::~RoomRecord() { Close(); }
+RecordFile::~RecordFile() { Close(); }
 
-void RoomRecord::Close() {
+void RecordFile::Close() {
     if (IsOpen()) CloseHandle(file_);
     file_ = INVALID_HANDLE_VALUE;
 }
 
-bool RoomRecord::Open(const std::string& dir, int number) {
+bool RecordFile::Open(const std::string& dir, const std::string& fileName) {
     Close();
     std::string path = dir;
     if (!path.empty() && path.back() != '\\' && path.back() != '/') path += '\\';
-    path += "room" + std::to_string(number) + ".txt";
+    path += fileName;
     // Readers and a test's clean-up may touch the file while we hold it.
     file_ = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                         nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     return IsOpen();
 }
 
-void RoomRecord::AppendLine(std::string_view line) {
+void RecordFile::AppendLine(std::string_view line) {
     if (!IsOpen()) return;
     const std::string bytes = EscapeRecordLine(line) + '\n';
     DWORD written = 0;

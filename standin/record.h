@@ -1,5 +1,6 @@
 #pragma once
-// A room's record of the lines it received, read by tests while we run.
+// Record files that tests read while we run: each room's received lines and
+// the host's own events.
 #include <windows.h>
 
 #include <string>
@@ -7,22 +8,22 @@
 
 namespace standin {
 
-// One received line as written to the record: '\n' becomes "\\n" and '\\'
-// becomes "\\\\", so each line of the file is exactly one received line.
+// One line as written to a record: '\n' becomes "\\n" and '\\' becomes
+// "\\\\", so each line of the file is exactly one line given.
 std::string EscapeRecordLine(std::string_view line);
 
 // Move-only owner of an open record file; a default one records nothing.
-class RoomRecord {
+class RecordFile {
 public:
-    RoomRecord() = default;
-    RoomRecord(const RoomRecord&) = delete;
-    RoomRecord& operator=(const RoomRecord&) = delete;
-    RoomRecord(RoomRecord&& o) noexcept;
-    RoomRecord& operator=(RoomRecord&& o) noexcept;
-    ~RoomRecord();
+    RecordFile() = default;
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+    RecordFile(RecordFile&& o) noexcept;
+    RecordFile& operator=(RecordFile&& o) noexcept;
+    ~RecordFile();
 
-    // Creates (or empties) DIR\room<number>.txt; false when it cannot.
-    bool Open(const std::string& dir, int number);
+    // Creates (or empties) DIR\fileName; false when it cannot.
+    bool Open(const std::string& dir, const std::string& fileName);
     bool IsOpen() const { return file_ != INVALID_HANDLE_VALUE; }
     // Written straight through, so a reader sees the line at once.
     void AppendLine(std::string_view line);

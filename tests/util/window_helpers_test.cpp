@@ -208,6 +208,9 @@ TEST_F(WindowHelpers, ListAndComboControlsAppendAndRead) {
     EXPECT_EQ(util::GetControlText(H(combo)), L"Bo");
 }
 
+int g_ticks = 0;
+void CALLBACK CountTick(HWND, UINT, UINT_PTR, DWORD) { ++g_ticks; }
+
 // Pause on the real clock: the bounds hold with room for a busy machine,
 // and events really run while it waits.
 TEST(PauseOnTheSystemClock, NegativeRunsNothingAndOneSecondRunsEventsWithinItsBounds) {
@@ -218,16 +221,14 @@ TEST(PauseOnTheSystemClock, NegativeRunsNothingAndOneSecondRunsEventsWithinItsBo
     MSG msg;
     EXPECT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) << "a negative count leaves events waiting";
 
-    int ticks = 0;
-    static int* s_ticks = nullptr;
-    s_ticks = &ticks;
-    const UINT_PTR timer = SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR, DWORD) { ++*s_ticks; });
+    g_ticks = 0;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 100, CountTick);
     const auto start = std::chrono::steady_clock::now();
     util::Pause(1);
     const auto lasted = std::chrono::steady_clock::now() - start;
     KillTimer(nullptr, timer);
     DestroyWindow(recorder);
-    EXPECT_GE(ticks, 2) << "the timer ticked while Pause waited";
+    EXPECT_GE(g_ticks, 2) << "the timer ticked while Pause waited";
     EXPECT_GE(lasted, std::chrono::milliseconds(450));
     EXPECT_LE(lasted, std::chrono::milliseconds(2500));
 }
