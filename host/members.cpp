@@ -1,0 +1,132 @@
+#include "host/members.h"
+
+#include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+
+#include "host/chat_room.h"
+#include "host/locators.h"
+#include "platform/ansi.h"
+#include "platform/host_message.h"
+#include "text/case.h"
+#include "util/wait.h"
+
+namespace host {
+namespace {
+
+using namespace platform::msg;
+
+constexpr std::uint32_t kRecordPointerOffset = 24;
+constexpr std::uint32_t kNameOffset = 6;
+
+HostWindow MemberListOf(HostWindow room) { return platform::FindChildWindow(room, 0, "_AOL_Listbox"); }
+
+// The walk that reading names shares. `visit` gets each entry's index and
+// name and returns false to stop. False when no room is open, or the host's
+// process could not be opened (then nothing was visited).
+enum class Walk { NoRoom, NoProcess, Done };
+
+Walk WalkMembers(const std::function<bool(int, const std::wstring&)>& visit) {
+    const HostWindow room = FindChatRoom();
+    if (room == 0) return Walk::NoRoom;
+    const HostWindow list = MemberListOf(room);
+    const platform::HostProcess process = platform::HostProcess::Open(platform::WindowProcessId(list));
+    if (!process) return Walk::NoProcess;
+    const auto n = static_cast<int>(platform::SendHostMessage(list, kLbGetCount));
+    for (int i = 0; i < n; ++i) {
+        if (!visit(i, ReadMemberName(list, process, i))) break;
+    }
+    return Walk::Done;
+}
+
+void AppendMembers(util::ListControl& list, bool include_self) {
+    WalkMembers([&](int, const std::wstring& name) {
+        if (include_self || name != GetScreenName()) list.Add(name);
+        return true;
+    });
+}
+
+}  // namespace
+
+std::wstring DecodeMemberName(const char (&bytes)[kMemberNameBytes]) {
+    const void* zero = std::memchr(bytes, 0, kMemberNameBytes);
+    const std::size_t length = zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - bytes) : kMemberNameBytes;
+    return platform::FromAnsi(bytes, length);
+}
+
+std::wstring ReadMemberName(HostWindow list, const platform::HostProcess& process, int index) {
+    // The host's addresses are 32-bit; so is the arithmetic on them.
+    const auto record = static_cast<std::uint32_t>(
+        platform::SendHostMessage(list, kLbGetItemData, static_cast<std::uintptr_t>(index)));
+    unsigned char pointer[4] = {};
+    process.Read(record + kRecordPointerOffset, pointer, sizeof pointer);
+    const std::uint32_t names = pointer[0] | pointer[1] << 8 | pointer[2] << 16 | static_cast<std::uint32_t>(pointer[3]) << 24;
+    char name[kMemberNameBytes] = {};
+    process.Read(names + kNameOffset, name, sizeof name);
+    return DecodeMemberName(name);
+}
+
+int CountRoomMembers() {
+    const HostWindow room = FindChatRoom();
+    if (room == 0) return 0;
+    return static_cast<int>(platform::SendHostMessage(MemberListOf(room), kLbGetCount));
+}
+
+void ListRoomMembers(util::ListControl& list, bool include_self) { AppendMembers(list, include_self); }
+
+void ListRoomMembersInCombo(util::ComboControl& combo, bool include_self) {
+    if (FindChatRoom() == 0) return;
+    AppendMembers(combo, include_self);
+    if (combo.Count() > 0) combo.SetDisplayedText(combo.ItemText(0));
+}
+
+void IgnoreMember(const std::wstring& name) {
+    const std::wstring wanted = text::LowerText(name);
+    int found = -1;
+    WalkMembers([&](int index, const std::wstring& member) {
+        if (text::LowerText(member) == wanted && member != GetScreenName()) {
+            found = index;
+            return false;
+        }
+        return true;
+    });
+    if (found < 0) return;
+    IgnoreMemberAt(found);
+    util::RunPendingEvents();
+}
+
+void IgnoreMemberAt(int index) {
+    // A negative index would clear the list's selection, and the host would
+    // open no window to wait for.
+    if (index < 0 || index > CountRoomMembers() - 1) return;
+    const HostWindow list = MemberListOf(FindChatRoom());
+    platform::SendHostMessage(list, kLbSetCurSel, static_cast<std::uintptr_t>(index));
+    platform::PostHostMessage(list, kLButtonDblClk);
+
+    HostWindow member = 0;
+    if (!util::WaitUntil([&member] { return (member = FindMemberWindow()) != 0; })) return;
+    util::RunPendingEvents();
+    const HostWindow checkbox = platform::FindChildWindow(member, 0, "_AOL_Checkbox");
+    util::RunPendingEvents();
+
+    // The box toggles with each click, and the host takes posted clicks in
+    // its own time: click only while it reads unticked, and give each click
+    // time to land before asking again, so that a late click cannot untick it.
+    constexpr auto kClickSettle = std::chrono::milliseconds(500);
+    auto ticked = [checkbox] { return platform::SendHostMessage(checkbox, kBmGetCheck) != 0; };
+    util::WaitUntil([&] {
+        util::RunPendingEvents();
+        if (ticked()) return true;
+        platform::PostHostMessage(checkbox, kLButtonDown);
+        util::RunPendingEvents();
+        platform::PostHostMessage(checkbox, kLButtonUp);
+        util::RunPendingEvents();
+        return util::WaitUntil(ticked, kClickSettle);
+    });
+
+    util::RunPendingEvents();
+    platform::PostHostMessage(member, kClose);
+}
+
+}  // namespace host
