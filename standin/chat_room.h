@@ -1,22 +1,19 @@
 #pragma once
-// A chat room: an MDI child holding the chat view, the input box, the member
-// list, a send icon and a label, in that z-order.
+// Chatting in a room or an instant message window: the line typed into the
+// input box is sent, shown in the view under the sender's screen name, and
+// the box is emptied for the next one.
 #include <windows.h>
 
 #include <string>
 
 #include "record.h"
-#include "scenario.h"
 
 namespace standin {
 
-// True for a class that a room holds and a scenario may leave out.
-bool IsRoomControlClass(const std::string& className);
+// The window's input box: its second "RICHCNTL"; 0 when it has none.
+HWND FindChatInput(HWND window);
 
-bool RegisterChatRoomClass(HINSTANCE instance);
-
-// Opens a room in the MDI client; the room keeps its record and writes every
-// line it is sent to it. Returns 0 when the window could not be made.
-HWND CreateChatRoom(HWND mdiClient, const RoomSpec& spec, const std::string& screenName, RoomRecord record);
+// Sends the box's line; a room's record takes it byte for byte.
+void SendTypedLine(HWND window, HWND input, const std::string& screenName, RecordFile& record);
 
 }  // namespace standin

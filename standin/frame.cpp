@@ -1,5 +1,6 @@
 #include "frame.h"
 
+#include "host_log.h"
 #include "toolbar.h"
 
 namespace standin {
@@ -103,6 +104,8 @@ LRESULT CALLBACK FrameProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         if (lp == 0 && RunMenuCommand(hwnd, LOWORD(wp))) return 0;
         break;
     case WM_DESTROY:
+        // The document windows go after this: that is the end, not a close.
+        EndHostLog();
         PostQuitMessage(0);
         return 0;
     default:

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "chat_room.h"
 #include "controls.h"
+#include "document.h"
 #include "frame.h"
+#include "host_log.h"
+#include "member_records.h"
 #include "record.h"
 #include "scenario.h"
 
@@ -21,13 +23,32 @@ int Fail(const std::string& message) {
     return kBadArguments;
 }
 
-// Brings each room to the top in turn, so the first listed ends on top of
-// all whatever order the MDI client gave them at creation.
-void StackRooms(HWND mdiClient, const std::vector<HWND>& rooms) {
-    for (size_t i = rooms.size(); i-- > 0;) {
-        SetWindowPos(rooms[i], HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+int Broken(const char* what) {
+    std::fprintf(stderr, "standin: %s\n", what);
+    return 1;
+}
+
+// Every record is opened before any window shows, so a bad directory fails
+// the start instead of losing lines later. Room n's record is room<n>.txt,
+// counting rooms only, in the order listed.
+bool OpenRecords(const standin::Scenario& scenario, std::vector<standin::RecordFile>& records) {
+    records.resize(scenario.windows.size());
+    if (scenario.recordDir.empty()) return true;
+    int room = 0;
+    for (size_t i = 0; i < scenario.windows.size(); ++i) {
+        if (scenario.windows[i].kind != standin::WindowKind::Room) continue;
+        if (!records[i].Open(scenario.recordDir, "room" + std::to_string(++room) + ".txt")) return false;
     }
-    if (!rooms.empty()) SendMessageA(mdiClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(rooms.front()), 0);
+    return standin::OpenHostLog(scenario.recordDir);
+}
+
+// Brings each window to the top in turn, so the first listed ends on top of
+// all whatever order the MDI client gave them at creation.
+void StackWindows(HWND mdiClient, const std::vector<HWND>& windows) {
+    for (size_t i = windows.size(); i-- > 0;) {
+        SetWindowPos(windows[i], HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+    if (!windows.empty()) SendMessageA(mdiClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(windows.front()), 0);
 }
 
 }  // namespace
@@ -41,39 +62,27 @@ int main(int argc, char** argv) {
     }
     const standin::Scenario& scenario = parsed.scenario;
 
-    // Every record is opened before any window shows, so a bad directory
-    // fails the start instead of losing lines later.
-    std::vector<standin::RoomRecord> records(scenario.rooms.size());
-    if (!scenario.recordDir.empty()) {
-        for (size_t i = 0; i < records.size(); ++i) {
-            if (!records[i].Open(scenario.recordDir, static_cast<int>(i + 1))) {
-                return Fail("--record: cannot write in \"" + scenario.recordDir + "\"");
-            }
-        }
-    }
+    std::vector<standin::RecordFile> records;
+    if (!OpenRecords(scenario, records)) return Fail("--record: cannot write in \"" + scenario.recordDir + "\"");
+    auto members = standin::LayOutMemberRecords(scenario.members);
+    if (!members) return Broken("no room below 2 GiB for the member records");
 
     HINSTANCE instance = GetModuleHandleA(nullptr);
-    if (!standin::RegisterControlClasses(instance) || !standin::RegisterChatRoomClass(instance) ||
+    if (!standin::RegisterControlClasses(instance) ||
+        !standin::RegisterDocumentClass(instance, {scenario.screenName, std::move(*members), scenario.openDelayMs}) ||
         !standin::RegisterFrameClass(instance)) {
-        std::fputs("standin: cannot register the window classes\n", stderr);
-        return 1;
+        return Broken("cannot register the window classes");
     }
     HWND frame = standin::CreateFrame(instance);
     HWND mdiClient = standin::MdiClientOf(frame);
-    if (!frame || !mdiClient) {
-        std::fputs("standin: cannot create the frame\n", stderr);
-        return 1;
+    if (!frame || !mdiClient) return Broken("cannot create the frame");
+    std::vector<HWND> windows;
+    for (size_t i = 0; i < scenario.windows.size(); ++i) {
+        HWND window = standin::CreateDocument(mdiClient, scenario.windows[i], std::move(records[i]));
+        if (!window) return Broken("cannot create a document window");
+        windows.push_back(window);
     }
-    std::vector<HWND> rooms;
-    for (size_t i = 0; i < scenario.rooms.size(); ++i) {
-        HWND room = standin::CreateChatRoom(mdiClient, scenario.rooms[i], scenario.screenName, std::move(records[i]));
-        if (!room) {
-            std::fputs("standin: cannot create a chat room\n", stderr);
-            return 1;
-        }
-        rooms.push_back(room);
-    }
-    StackRooms(mdiClient, rooms);
+    StackWindows(mdiClient, windows);
     ShowWindow(frame, SW_SHOWNORMAL);
     UpdateWindow(frame);
 

@@ -83,7 +83,7 @@ TEST_F(Startup, StoredSettingsAreRestored) {
 
 TEST_F(Startup, TopRoomGetsTheLineAndRoomLackingStaticIsPassedOver) {
     StandinScenario scenario;
-    scenario.rooms = {{"Lacks Static", {"_AOL_Static"}}, {"Upper", {}}, {"Lower", {}}};
+    scenario.windows = {{"Lacks Static", {"_AOL_Static"}}, {"Upper", {}}, {"Lower", {}}};
     StandinHost host(scenario);
     e2e::WriteSettingsFile({{"Directory", empty_dir}});
     {

@@ -1,5 +1,6 @@
 #include "standin_driver.h"
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 
@@ -40,11 +41,19 @@ std::vector<std::string> StandinArguments(const StandinScenario& scenario, const
     if (!scenario.screenName.empty()) args.insert(args.end(), {"--screen-name", scenario.screenName});
     if (!recordDir.empty()) args.insert(args.end(), {"--record", recordDir});
     if (scenario.noRoom) args.push_back("--no-room");
-    for (const StandinRoom& room : scenario.rooms) {
-        std::string spec = room.caption;
-        for (const std::string& cls : room.omit) spec += ":omit=" + cls;
-        args.insert(args.end(), {"--room", spec});
+    if (scenario.noWelcome) args.push_back("--no-welcome");
+    for (const StandinWindow& window : scenario.windows) {
+        std::string spec = window.kind + ":" + window.caption;
+        for (const std::string& cls : window.omit) spec += ":omit=" + cls;
+        for (const std::string& cls : window.with) spec += ":with=" + cls;
+        args.insert(args.end(), {"--window", spec});
     }
+    if (scenario.members) {
+        std::string list;
+        for (const std::string& name : *scenario.members) list += (list.empty() ? "" : ",") + name;
+        args.insert(args.end(), {"--members", list});
+    }
+    if (scenario.openDelayMs >= 0) args.insert(args.end(), {"--open-delay", std::to_string(scenario.openDelayMs)});
     return args;
 }
 
@@ -123,6 +132,20 @@ bool StandinHost::WaitForLines(int room, size_t count, DWORD timeoutMs) const {
     const DWORD start = GetTickCount();
     for (;;) {
         if (ReceivedLines(room).size() >= count) return true;
+        if (GetTickCount() - start >= timeoutMs) return false;
+        Sleep(kPollMs);
+    }
+}
+
+std::vector<std::string> StandinHost::HostLog() const {
+    return ParseRecord(ReadFileBytes(records_.path() + "\\host.txt"));
+}
+
+bool StandinHost::WaitForHostLog(const std::string& line, DWORD timeoutMs) const {
+    const DWORD start = GetTickCount();
+    for (;;) {
+        const std::vector<std::string> log = HostLog();
+        if (std::find(log.begin(), log.end(), line) != log.end()) return true;
         if (GetTickCount() - start >= timeoutMs) return false;
         Sleep(kPollMs);
     }

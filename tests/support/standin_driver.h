@@ -1,6 +1,6 @@
 #pragma once
 // Runs the stand-in host for a test: a scenario in, the frame to drive, and
-// exactly what each room received back out.
+// exactly what each room received and what the host did back out.
 #include <windows.h>
 
 #include <optional>
@@ -11,15 +11,23 @@
 
 namespace testsupport {
 
-struct StandinRoom {
+// A document window; {"Upper", {}} is a room. The members after kind spell
+// out their defaults so that a braced list may stop early without warnings.
+struct StandinWindow {
     std::string caption;
-    std::vector<std::string> omit;  // control classes the room lacks
+    std::vector<std::string> omit;  // control classes the window lacks
+    std::string kind = "room";      // room, welcome, im, compose, mail or member
+    std::vector<std::string> with = {};  // one extra control of each class, at the bottom
 };
 
 struct StandinScenario {
-    std::string screenName;          // empty: the stand-in's own default
-    std::vector<StandinRoom> rooms;  // top of the z-order first; none: one default room
-    bool noRoom = false;
+    std::string screenName;              // empty: the stand-in's own default
+    std::vector<StandinWindow> windows;  // top of the z-order first
+    bool noRoom = false;                 // else a default room goes below the listed windows when none is a room
+    // The member list of every room; nothing: the screen name, then three others.
+    std::optional<std::vector<std::string>> members = std::nullopt;
+    bool noWelcome = false;  // else "Welcome, NAME!" goes at the very bottom when none is listed
+    int openDelayMs = -1;    // before a member window opens; -1: the stand-in's default
 };
 
 // A start under Xvfb with no window manager was seen to take 13 s.
@@ -61,12 +69,19 @@ public:
     HWND frame() const { return frame_; }
     DWORD processId() const { return process_.id(); }
     const std::string& recordDir() const { return records_.path(); }
-    // The record of room n, counted from 1 in the order the scenario lists them.
+    // The record of room n, counted from 1 over the rooms only, in the order
+    // the scenario lists them (the default room, when there is one, is 1).
     std::string RecordPath(int room) const;
     std::string RecordBytes(int room) const;
     std::vector<std::string> ReceivedLines(int room) const;
     // True once room n has received at least count lines.
     bool WaitForLines(int room, size_t count, DWORD timeoutMs = 10000) const;
+
+    // The host's own events, one line each, in order ("open member NAME",
+    // "ignore NAME", "unignore NAME", "close CAPTION").
+    std::vector<std::string> HostLog() const;
+    // True once that exact line is in the host's log.
+    bool WaitForHostLog(const std::string& line, DWORD timeoutMs = 10000) const;
 
     // Closes the frame as a person would, then kills it if it does not end.
     // The exit code, or nothing when it had to be killed.

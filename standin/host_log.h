@@ -1,0 +1,23 @@
+#pragma once
+// The host's log of its own events, DIR\host.txt when the command line asks
+// for records: one line each, escaped as the room records are.
+//   open member NAME    a member window opened (or an open one came to the top)
+//   ignore NAME         the member's Ignore box was ticked
+//   unignore NAME       ... and unticked
+//   close CAPTION       a document window was closed while the host runs; the
+//                       windows torn down with the frame at exit are not logged
+#include <string>
+#include <string_view>
+
+namespace standin {
+
+// Creates (or empties) the log; false when it cannot.
+bool OpenHostLog(const std::string& dir);
+
+// Does nothing when no log is open.
+void LogHostEvent(std::string_view line);
+
+// Ends logging: called as the frame goes, before its windows are torn down.
+void EndHostLog();
+
+}  // namespace standin
