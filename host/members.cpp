@@ -127,6 +127,9 @@ void IgnoreMemberAt(int index) {
 
     util::RunPendingEvents();
     platform::PostHostMessage(member, kClose);
+    // Until the host has closed it, the window would be found again by the
+    // next call's wait for the member window it asks for.
+    util::WaitUntil([member] { return !platform::WindowExists(member); });
 }
 
 }  // namespace host

@@ -27,6 +27,8 @@ int CopyWindowText(HostWindow window, char* buffer, int size);
 void ShowHostWindow(HostWindow window, bool show);
 // SetWindowPos(HWND_NOTOPMOST) keeping place and size.
 void SetNotTopmost(HostWindow window);
+// IsWindow: false for 0 and for a window that has gone.
+bool WindowExists(HostWindow window);
 // The id of the process that owns the window; 0 for none.
 std::uint32_t WindowProcessId(HostWindow window);
 

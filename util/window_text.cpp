@@ -53,7 +53,9 @@ std::wstring GetControlText(HostWindow window) {
 std::wstring GetListItemText(HostWindow list) {
     // LB_ERR (-1) when there is no item 0.
     const int n = ClampLength(platform::SendHostMessage(list, platform::msg::kLbGetTextLen, 0));
-    return ReadText(n, kListBufferFloor,
+    // Wine answers LB_GETTEXT from another process in UTF-16 even to an ANSI
+    // caller, two bytes a character: the buffer has room for that as well.
+    return ReadText(n, std::max(kListBufferFloor, 2 * (static_cast<std::size_t>(n) + 1)),
                     [&](char* buffer) { platform::SendHostMessageBuffer(list, platform::msg::kLbGetText, 0, buffer); });
 }
 
