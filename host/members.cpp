@@ -23,8 +23,8 @@ constexpr std::uint32_t kNameOffset = 6;
 HostWindow MemberListOf(HostWindow room) { return platform::FindChildWindow(room, 0, "_AOL_Listbox"); }
 
 // The walk that reading names shares. `visit` gets each entry's index and
-// name and returns false to stop. False when no room is open, or the host's
-// process could not be opened (then nothing was visited).
+// name and returns false to stop. Says whether a room was open and the
+// host's process could be read; nothing is visited otherwise.
 enum class Walk { NoRoom, NoProcess, Done };
 
 Walk WalkMembers(const std::function<bool(int, const std::wstring&)>& visit) {
@@ -40,8 +40,8 @@ Walk WalkMembers(const std::function<bool(int, const std::wstring&)>& visit) {
     return Walk::Done;
 }
 
-void AppendMembers(util::ListControl& list, bool include_self) {
-    WalkMembers([&](int, const std::wstring& name) {
+Walk AppendMembers(util::ListControl& list, bool include_self) {
+    return WalkMembers([&](int, const std::wstring& name) {
         if (include_self || name != GetScreenName()) list.Add(name);
         return true;
     });
@@ -76,8 +76,7 @@ int CountRoomMembers() {
 void ListRoomMembers(util::ListControl& list, bool include_self) { AppendMembers(list, include_self); }
 
 void ListRoomMembersInCombo(util::ComboControl& combo, bool include_self) {
-    if (FindChatRoom() == 0) return;
-    AppendMembers(combo, include_self);
+    if (AppendMembers(combo, include_self) == Walk::NoRoom) return;
     if (combo.Count() > 0) combo.SetDisplayedText(combo.ItemText(0));
 }
 

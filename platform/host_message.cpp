@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "platform/hwnd.h"
+
 namespace platform {
 namespace {
 
@@ -16,8 +18,6 @@ static_assert(msg::kLbAddString == LB_ADDSTRING && msg::kLbSetCurSel == LB_SETCU
 static_assert(msg::kCbAddString == CB_ADDSTRING && msg::kCbGetLbText == CB_GETLBTEXT &&
               msg::kCbGetLbTextLen == CB_GETLBTEXTLEN && msg::kCbGetCount == CB_GETCOUNT);
 static_assert(msg::kVkReturn == VK_RETURN && msg::kVkSpace == VK_SPACE);
-
-HWND ToHwnd(HostWindow w) { return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(w)); }
 
 }  // namespace
 

@@ -3,32 +3,16 @@
 #include <windows.h>
 
 #include <cstring>
-#include <utility>
 
 namespace platform {
 
 HostProcess HostProcess::Open(std::uint32_t process_id) {
     HostProcess process;
-    if (process_id != 0) process.handle_ = OpenProcess(STANDARD_RIGHTS_REQUIRED | PROCESS_VM_READ, FALSE, process_id);
+    if (process_id != 0) process.handle_.reset(OpenProcess(STANDARD_RIGHTS_REQUIRED | PROCESS_VM_READ, FALSE, process_id));
     return process;
 }
 
-HostProcess::HostProcess(HostProcess&& o) noexcept : handle_(std::exchange(o.handle_, nullptr)) {}
-
-HostProcess& HostProcess::operator=(HostProcess&& o) noexcept {
-    if (this != &o) {
-        Close();
-        handle_ = std::exchange(o.handle_, nullptr);
-    }
-    return *this;
-}
-
-HostProcess::~HostProcess() { Close(); }
-
-void HostProcess::Close() {
-    if (handle_) CloseHandle(handle_);
-    handle_ = nullptr;
-}
+void HostProcess::Closer::operator()(void* handle) const { CloseHandle(handle); }
 
 bool HostProcess::Read(std::uint32_t address, void* out, std::size_t size) const {
     std::memset(out, 0, size);
@@ -37,7 +21,7 @@ bool HostProcess::Read(std::uint32_t address, void* out, std::size_t size) const
     const void* from = reinterpret_cast<const void*>(static_cast<std::uintptr_t>(address));
     // A read across the end of the mapped memory fails with part of the
     // bytes copied; none of them count.
-    if (ReadProcessMemory(handle_, from, out, size, &got) && got == size) return true;
+    if (ReadProcessMemory(handle_.get(), from, out, size, &got) && got == size) return true;
     std::memset(out, 0, size);
     return false;
 }

@@ -152,6 +152,18 @@ HWND CreatePlainControl(HWND parent, const char* className, RECT box, int id) {
     return CreateControl(parent, kind->className, kind->className, kind->plainStyle, box, id);
 }
 
+bool RegisterWindowClass(HINSTANCE instance, const char* className, WNDPROC proc, int backgroundColour) {
+    WNDCLASSA wc{};
+    wc.style = CS_HREDRAW | CS_VREDRAW;
+    wc.lpfnWndProc = proc;
+    wc.hInstance = instance;
+    wc.hIcon = LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION));
+    wc.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(backgroundColour + 1));
+    wc.lpszClassName = className;
+    return RegisterClassA(&wc) != 0;
+}
+
 HFONT UiFont() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
 
 }  // namespace standin

@@ -30,6 +30,10 @@ HWND CreateControl(HWND parent, const char* className, const char* text, DWORD s
 // window that a scenario gives an extra control.
 HWND CreatePlainControl(HWND parent, const char* className, RECT box, int id);
 
+// Registers a top-level or document window class with the stand-in's icon
+// and cursor and a system colour (COLOR_*) as its background.
+bool RegisterWindowClass(HINSTANCE instance, const char* className, WNDPROC proc, int backgroundColour);
+
 // The font every stand-in window uses.
 HFONT UiFont();
 

@@ -189,15 +189,7 @@ void SetUpControl(HWND control, Role role, const std::string& caption) {
 
 bool RegisterDocumentClass(HINSTANCE instance, HostSetup setup) {
     g_setup = std::move(setup);
-    WNDCLASSA wc{};
-    wc.style = CS_HREDRAW | CS_VREDRAW;
-    wc.lpfnWndProc = DocumentProc;
-    wc.hInstance = instance;
-    wc.hIcon = LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION));
-    wc.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = kDocumentClass;
-    return RegisterClassA(&wc) != 0;
+    return RegisterWindowClass(instance, kDocumentClass, DocumentProc, COLOR_BTNFACE);
 }
 
 HWND CreateDocument(HWND mdiClient, const WindowSpec& spec, RecordFile roomRecord) {

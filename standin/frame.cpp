@@ -1,5 +1,6 @@
 #include "frame.h"
 
+#include "controls.h"
 #include "host_log.h"
 #include "toolbar.h"
 
@@ -117,15 +118,7 @@ LRESULT CALLBACK FrameProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 }  // namespace
 
 bool RegisterFrameClass(HINSTANCE instance) {
-    WNDCLASSA wc{};
-    wc.style = CS_HREDRAW | CS_VREDRAW;
-    wc.lpfnWndProc = FrameProc;
-    wc.hInstance = instance;
-    wc.hIcon = LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION));
-    wc.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_APPWORKSPACE + 1);
-    wc.lpszClassName = kFrameClass;
-    return RegisterClassA(&wc) != 0;
+    return RegisterWindowClass(instance, kFrameClass, FrameProc, COLOR_APPWORKSPACE);
 }
 
 // Right of zandor's window (x 118 to 358), so a screenshot shows both whole.

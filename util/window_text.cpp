@@ -51,12 +51,18 @@ std::wstring GetControlText(HostWindow window) {
 }
 
 std::wstring GetListItemText(HostWindow list) {
-    // LB_ERR (-1) when there is no item 0.
-    const int n = ClampLength(platform::SendHostMessage(list, platform::msg::kLbGetTextLen, 0));
+    return detail::ReadItemText(list, platform::msg::kLbGetTextLen, platform::msg::kLbGetText, 0);
+}
+
+std::wstring detail::ReadItemText(HostWindow box, unsigned length_message, unsigned text_message, int index) {
+    if (index < 0) return {};
+    const auto item = static_cast<std::uintptr_t>(index);
+    // LB_ERR / CB_ERR (-1) when there is no such item.
+    const int n = ClampLength(platform::SendHostMessage(box, length_message, item));
     // Wine answers LB_GETTEXT from another process in UTF-16 even to an ANSI
     // caller, two bytes a character: the buffer has room for that as well.
     return ReadText(n, std::max(kListBufferFloor, 2 * (static_cast<std::size_t>(n) + 1)),
-                    [&](char* buffer) { platform::SendHostMessageBuffer(list, platform::msg::kLbGetText, 0, buffer); });
+                    [&](char* buffer) { platform::SendHostMessageBuffer(box, text_message, item, buffer); });
 }
 
 }  // namespace util

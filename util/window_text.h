@@ -23,4 +23,11 @@ std::wstring GetControlText(HostWindow window);
 // then LB_GETTEXT. Empty when the list has no item 0.
 std::wstring GetListItemText(HostWindow list);
 
+namespace detail {
+// The text of item `index` of a list or combo box, read as GetListItemText
+// reads item 0, through the box's length and text messages (LB_ or CB_).
+// Empty for an index outside the box.
+std::wstring ReadItemText(HostWindow box, unsigned length_message, unsigned text_message, int index);
+}  // namespace detail
+
 }  // namespace util
