@@ -7,8 +7,8 @@
 
 #include "host/chat_room.h"
 #include "host/locators.h"
-#include "platform/ansi.h"
-#include "platform/host_message.h"
+#include "platform/system/ansi.h"
+#include "platform/host/message.h"
 #include "text/case.h"
 #include "util/wait.h"
 

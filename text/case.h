@@ -1,5 +1,6 @@
 #pragma once
-// Lower-casing as the user's locale does it, one character at a time.
+// Lower- and upper-casing as the user's locale does it, one character at a
+// time.
 // The Windows build takes the platform's own mapping; the native build an
 // equivalent from the C library. Either way the length never changes, so a
 // position in the lowered text is the same position in the original.
@@ -8,5 +9,6 @@
 namespace text {
 
 std::wstring LowerText(const std::wstring& source);
+std::wstring UpperText(const std::wstring& source);
 
 }  // namespace text

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/ansi.h"
-#include "platform/host_message.h"
+#include "platform/system/ansi.h"
+#include "platform/host/message.h"
 #include "util/window_text.h"
 
 namespace util {

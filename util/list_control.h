@@ -3,7 +3,7 @@
 // They append to it and never clear it.
 #include <string>
 
-#include "platform/host_window.h"
+#include "platform/host/window.h"
 
 namespace util {
 

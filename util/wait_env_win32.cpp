@@ -1,7 +1,7 @@
 // The wait environment of the Windows build: the platform's clocks and the
 // user-interface thread's message queue.
-#include "platform/clock.h"
-#include "platform/message_loop.h"
+#include "platform/system/clock.h"
+#include "platform/system/message_loop.h"
 #include "util/wait.h"
 
 namespace util {

@@ -1,6 +1,6 @@
 #include "util/window_actions.h"
 
-#include "platform/host_message.h"
+#include "platform/host/message.h"
 
 namespace util {
 

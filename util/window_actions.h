@@ -3,7 +3,7 @@
 // makes each of them do nothing.
 #include <string>
 
-#include "platform/host_window.h"
+#include "platform/host/window.h"
 
 namespace util {
 

@@ -5,8 +5,8 @@
 #include <new>
 #include <vector>
 
-#include "platform/ansi.h"
-#include "platform/host_message.h"
+#include "platform/system/ansi.h"
+#include "platform/host/message.h"
 
 namespace util {
 namespace {

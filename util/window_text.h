@@ -5,7 +5,7 @@
 // rest reads as code 0), one that grew is cut to it.
 #include <string>
 
-#include "platform/host_window.h"
+#include "platform/host/window.h"
 
 namespace util {
 

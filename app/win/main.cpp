@@ -6,9 +6,9 @@
 #include "app/win/settings.h"
 #include "app/zandor.h"
 #include "host/chat_room.h"
-#include "platform/main_window.h"
-#include "platform/media_player.h"
-#include "platform/message_loop.h"
+#include "platform/ui/main_window.h"
+#include "platform/ui/media_player.h"
+#include "platform/system/message_loop.h"
 #include "text/mirror.h"
 
 namespace {

@@ -1,7 +1,6 @@
 #include "app/win/settings.h"
 
-#include "platform/profile.h"
-#include "platform/upper.h"
+#include "platform/system/profile.h"
 #include "text/case.h"
 
 namespace app {
@@ -26,7 +25,7 @@ std::wstring ReadSetting(const std::wstring& section, const std::wstring& key, c
 
 void WriteSetting(const std::wstring& section, const std::wstring& key, const std::wstring& value,
                   const std::wstring& file) {
-    platform::WriteProfileText(section, platform::UpperText(key), ProtectValue(value), file);
+    platform::WriteProfileText(section, text::UpperText(key), ProtectValue(value), file);
 }
 
 }  // namespace app

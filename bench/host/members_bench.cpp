@@ -13,7 +13,7 @@
 
 #include "host/chat_room.h"
 #include "host/members.h"
-#include "platform/host_process.h"
+#include "platform/host/process.h"
 #include "standin_driver.h"
 #include "util/list_control.h"
 

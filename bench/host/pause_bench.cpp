@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/message_loop.h"
+#include "platform/system/clock.h"
+#include "platform/system/message_loop.h"
 #include "util/wait.h"
 
 namespace {

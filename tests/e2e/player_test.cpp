@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "child_process.h"
-#include "platform/zandor_ids.h"
+#include "platform/ui/zandor_ids.h"
 #include "standin_driver.h"
 #include "zandor_driver.h"
 

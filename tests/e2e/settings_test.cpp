@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "app/win/settings.h"
-#include "platform/ansi.h"
+#include "platform/system/ansi.h"
 
 namespace {
 

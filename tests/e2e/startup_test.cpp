@@ -2,7 +2,7 @@
 // the stand-in host receives them, byte for byte.
 #include <gtest/gtest.h>
 
-#include "platform/zandor_ids.h"
+#include "platform/ui/zandor_ids.h"
 #include "standin_driver.h"
 #include "zandor_driver.h"
 

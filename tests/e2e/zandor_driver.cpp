@@ -4,8 +4,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/input_box.h"
-#include "platform/zandor_ids.h"
+#include "platform/ui/input_box.h"
+#include "platform/ui/zandor_ids.h"
 
 namespace e2e {
 

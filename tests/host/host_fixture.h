@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host_window.h"
+#include "platform/host/window.h"
 #include "standin_driver.h"
 
 namespace hosttest {

@@ -1,4 +1,4 @@
-#include "platform/mci_player.h"
+#include "platform/ui/mci_player.h"
 
 #include <gtest/gtest.h>
 

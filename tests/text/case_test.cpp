@@ -13,7 +13,7 @@ struct CasePair {
   wchar_t lower;
 };
 
-TEST(LowerText, LowersEveryWindows1252CapitalToItsSmallLetter) {
+TEST(Casing, MapsEveryWindows1252CapitalAndSmallLetterToEachOther) {
   std::vector<CasePair> pairs = {
       {L'\u0152', L'\u0153'},  // OE
       {L'\u0160', L'\u0161'},  // S caron
@@ -28,6 +28,8 @@ TEST(LowerText, LowersEveryWindows1252CapitalToItsSmallLetter) {
   for (const CasePair& pair : pairs) {
     EXPECT_EQ(text::LowerText(std::wstring(1, pair.upper)), std::wstring(1, pair.lower))
         << "U+" << std::hex << static_cast<unsigned>(pair.upper);
+    EXPECT_EQ(text::UpperText(std::wstring(1, pair.lower)), std::wstring(1, pair.upper))
+        << "U+" << std::hex << static_cast<unsigned>(pair.lower);
   }
 }
 
@@ -38,6 +40,7 @@ TEST(LowerText, KeepsLengthAndLeavesOtherCharactersAlone) {
             L"\u00E5ngstr\u00F6m \u0153uvre \u00E0 \u00F8");
   EXPECT_EQ(text::LowerText(std::wstring(L"A\0B", 3)), std::wstring(L"a\0b", 3));
   EXPECT_EQ(text::LowerText(L""), L"");
+  EXPECT_EQ(text::UpperText(L"set: \u00DF\u00D7"), L"SET: \u00DF\u00D7");
 }
 
 }  // namespace

@@ -15,8 +15,8 @@
 #include <cstring>
 #include <string>
 
-#include "platform/input_box.h"
-#include "platform/zandor_ids.h"
+#include "platform/ui/input_box.h"
+#include "platform/ui/zandor_ids.h"
 
 namespace {
 

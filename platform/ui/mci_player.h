@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/handles.h"
-#include "platform/media_player.h"
+#include "platform/system/handles.h"
+#include "platform/ui/media_player.h"
 
 namespace platform {
 

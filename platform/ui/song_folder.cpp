@@ -1,10 +1,10 @@
-#include "platform/song_folder.h"
+#include "platform/ui/song_folder.h"
 
 #include <windows.h>
 
 #include <algorithm>
 
-#include "platform/handles.h"
+#include "platform/system/handles.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/main_window.h"
+#include "platform/ui/main_window.h"
 
 #include <windows.h>
 #include <ole2.h>
@@ -8,10 +8,10 @@
 #include <array>
 #include <vector>
 
-#include "platform/handles.h"
-#include "platform/input_box.h"
-#include "platform/song_folder.h"
-#include "platform/zandor_ids.h"
+#include "platform/system/handles.h"
+#include "platform/ui/input_box.h"
+#include "platform/ui/song_folder.h"
+#include "platform/ui/zandor_ids.h"
 
 namespace platform {
 namespace {

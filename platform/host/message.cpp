@@ -1,8 +1,8 @@
-#include "platform/host_message.h"
+#include "platform/host/message.h"
 
 #include <windows.h>
 
-#include "platform/hwnd.h"
+#include "platform/host/hwnd.h"
 
 namespace platform {
 namespace {

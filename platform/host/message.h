@@ -4,7 +4,7 @@
 // checks each against windows.h.
 #include <cstdint>
 
-#include "platform/host_window.h"
+#include "platform/host/window.h"
 
 namespace platform {
 

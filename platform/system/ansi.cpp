@@ -1,4 +1,4 @@
-#include "platform/ansi.h"
+#include "platform/system/ansi.h"
 
 #include <windows.h>
 

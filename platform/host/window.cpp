@@ -1,9 +1,9 @@
-#include "platform/host_window.h"
+#include "platform/host/window.h"
 
 #include <windows.h>
 
-#include "platform/ansi.h"
-#include "platform/hwnd.h"
+#include "platform/system/ansi.h"
+#include "platform/host/hwnd.h"
 
 namespace platform {
 

@@ -1,10 +1,10 @@
-#include "platform/profile.h"
+#include "platform/system/profile.h"
 
 #include <windows.h>
 
 #include <vector>
 
-#include "platform/ansi.h"
+#include "platform/system/ansi.h"
 
 namespace platform {
 

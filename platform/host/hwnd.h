@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "platform/host_window.h"
+#include "platform/host/window.h"
 
 namespace platform {
 

@@ -1,9 +1,9 @@
-#include "platform/mci_player.h"
+#include "platform/ui/mci_player.h"
 
 #include <atomic>
 #include <utility>
 
-#include "platform/mci_command.h"
+#include "platform/ui/mci_command.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/input_box.h"
+#include "platform/ui/input_box.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-// Lowering for the text toolkit on Windows: the user's locale, through the
+// Casing for the text toolkit on Windows: the user's locale, through the
 // platform's own mapping. Simple case mapping keeps UTF-16 length, which the
 // toolkit relies on to carry positions from the lowered text to the original.
 #include "text/case.h"
@@ -19,6 +19,12 @@ std::wstring LowerText(const std::wstring& source) {
     CharLowerBuffW(&lowered[0], static_cast<DWORD>(length));
   }
   return lowered;
+}
+
+std::wstring UpperText(const std::wstring& source) {
+  std::wstring upper(source);
+  if (!upper.empty()) CharUpperBuffW(&upper[0], static_cast<DWORD>(upper.size()));
+  return upper;
 }
 
 }  // namespace text
