@@ -1,7 +1,11 @@
 #pragma once
-// Window, wait and list helpers: everything a caller of this library needs
-// from util/ in one include.
+// Window, wait, list, file, sound and slide helpers: everything a caller
+// of this library needs from util/ in one include.
+#include "util/files.h"
 #include "util/list_control.h"
+#include "util/slides.h"
+#include "util/sounds.h"
+#include "util/text_control.h"
 #include "util/wait.h"
 #include "util/window_actions.h"
 #include "util/window_text.h"

@@ -1,0 +1,42 @@
+#include "platform/host/window_position.h"
+
+#include <windows.h>
+
+#include "platform/host/hwnd.h"
+
+namespace platform {
+namespace {
+
+double TwipsPerPixel(int axis) {
+    const HDC screen = GetDC(nullptr);
+    const int dpi = screen ? GetDeviceCaps(screen, axis) : 0;
+    if (screen) ReleaseDC(nullptr, screen);
+    return 1440.0 / (dpi > 0 ? dpi : 96);
+}
+
+}  // namespace
+
+std::optional<WindowBox> ReadWindowBox(HostWindow window) {
+    const HWND hwnd = ToHwnd(window);
+    RECT r;
+    if (window == 0 || !GetWindowRect(hwnd, &r)) return std::nullopt;
+    if (GetWindowLongA(hwnd, GWL_STYLE) & WS_CHILD) {
+        MapWindowPoints(HWND_DESKTOP, GetParent(hwnd), reinterpret_cast<POINT*>(&r), 2);
+    }
+    return WindowBox{r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+void MoveWindowTo(HostWindow window, int left, int top) {
+    if (window == 0) return;
+    SetWindowPos(ToHwnd(window), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool IsWindowMinimizedOrMaximized(HostWindow window) {
+    return window != 0 && (IsIconic(ToHwnd(window)) || IsZoomed(ToHwnd(window)));
+}
+
+double TwipsPerPixelX() { return TwipsPerPixel(LOGPIXELSX); }
+double TwipsPerPixelY() { return TwipsPerPixel(LOGPIXELSY); }
+int ScreenWidthPixels() { return GetSystemMetrics(SM_CXSCREEN); }
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+// Where a window of ours stands and how large it is, in pixels, and the
+// screen's density for converting to twips.
+#include <optional>
+
+#include "platform/host/window.h"
+
+namespace platform {
+
+// The window's outer rectangle: for a top-level window relative to the
+// screen, for a child window relative to its parent's client area.
+struct WindowBox {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+// Nothing for a window that has gone.
+std::optional<WindowBox> ReadWindowBox(HostWindow window);
+// SetWindowPos to (left, top), keeping size, z-order and activation.
+void MoveWindowTo(HostWindow window, int left, int top);
+// Minimized (iconic) or maximized (zoomed): such a window keeps its place.
+bool IsWindowMinimizedOrMaximized(HostWindow window);
+
+// Twips per pixel across and down: 1440 over the screen's dots per inch
+// (15 at the standard 96).
+double TwipsPerPixelX();
+double TwipsPerPixelY();
+int ScreenWidthPixels();
+
+}  // namespace platform

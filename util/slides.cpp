@@ -1,0 +1,97 @@
+#include "util/slides.h"
+
+#include <cmath>
+
+#include "platform/host/window_position.h"
+#include "platform/system/clock.h"
+#include "util/wait.h"
+
+namespace util {
+namespace {
+
+enum class Axis { kLeft, kTop };
+
+double Coordinate(const TwipsBox& box, Axis axis) { return axis == Axis::kLeft ? box.left : box.top; }
+
+// One slide: `step` twips at a time along `axis` until `out` holds after a
+// step.
+template <typename Out>
+void Slide(SlidingWindow& window, Axis axis, double step, Out out) {
+    const std::uint64_t start = platform::TickCountMs();
+    const auto limit = static_cast<std::uint64_t>(WaitLimit().count());
+    for (;;) {
+        RunPendingEvents();
+        const auto before = window.Box();
+        if (!before) return;
+        const double next = std::floor(Coordinate(*before, axis)) + step;
+        if (axis == Axis::kLeft) window.SetLeft(next);
+        else window.SetTop(next);
+        const auto after = window.Box();
+        if (!after || out(*after)) return;
+        if (Coordinate(*after, axis) == Coordinate(*before, axis)) return;  // it did not move
+        if (platform::TickCountMs() - start >= limit) return;
+    }
+}
+
+int ToPixels(double twips, double twips_per_pixel) { return static_cast<int>(std::lround(twips / twips_per_pixel)); }
+
+}  // namespace
+
+WindowSlide::WindowSlide(platform::HostWindow window)
+    : window_(window), twips_x_(platform::TwipsPerPixelX()), twips_y_(platform::TwipsPerPixelY()) {}
+
+std::optional<TwipsBox> WindowSlide::Box() const {
+    if (platform::IsWindowMinimizedOrMaximized(window_)) return std::nullopt;
+    const auto box = platform::ReadWindowBox(window_);
+    if (!box) return std::nullopt;
+    return TwipsBox{box->left * twips_x_, box->top * twips_y_, box->width * twips_x_, box->height * twips_y_};
+}
+
+void WindowSlide::SetLeft(double twips) {
+    if (const auto box = platform::ReadWindowBox(window_)) {
+        platform::MoveWindowTo(window_, ToPixels(twips, twips_x_), box->top);
+    }
+}
+
+void WindowSlide::SetTop(double twips) {
+    if (const auto box = platform::ReadWindowBox(window_)) {
+        platform::MoveWindowTo(window_, box->left, ToPixels(twips, twips_y_));
+    }
+}
+
+double WindowSlide::ScreenWidth() const { return platform::ScreenWidthPixels() * twips_x_; }
+
+void SlideDown(SlidingWindow& window) {
+    Slide(window, Axis::kTop, kSlideStepTwips, [](const TwipsBox& b) { return b.top > kSlideDownEndTwips; });
+}
+
+void SlideUp(SlidingWindow& window) {
+    Slide(window, Axis::kTop, -kSlideStepTwips, [](const TwipsBox& b) { return b.top < -b.height; });
+}
+
+void SlideLeft(SlidingWindow& window) {
+    Slide(window, Axis::kLeft, -kSlideStepTwips, [](const TwipsBox& b) { return b.left < -b.width; });
+}
+
+void SlideRight(SlidingWindow& window) {
+    Slide(window, Axis::kLeft, kSlideStepTwips, [&window](const TwipsBox& b) { return b.left > window.ScreenWidth(); });
+}
+
+void SlideDown(platform::HostWindow window) {
+    WindowSlide w(window);
+    SlideDown(w);
+}
+void SlideUp(platform::HostWindow window) {
+    WindowSlide w(window);
+    SlideUp(w);
+}
+void SlideLeft(platform::HostWindow window) {
+    WindowSlide w(window);
+    SlideLeft(w);
+}
+void SlideRight(platform::HostWindow window) {
+    WindowSlide w(window);
+    SlideRight(w);
+}
+
+}  // namespace util
