@@ -77,21 +77,19 @@ void SlideRight(SlidingWindow& window) {
     Slide(window, Axis::kLeft, kSlideStepTwips, [&window](const TwipsBox& b) { return b.left > window.ScreenWidth(); });
 }
 
-void SlideDown(platform::HostWindow window) {
-    WindowSlide w(window);
-    SlideDown(w);
+namespace {
+
+// A window of ours by its handle, seen in twips.
+void SlideHandle(platform::HostWindow window, void (*slide)(SlidingWindow&)) {
+    WindowSlide sliding(window);
+    slide(sliding);
 }
-void SlideUp(platform::HostWindow window) {
-    WindowSlide w(window);
-    SlideUp(w);
-}
-void SlideLeft(platform::HostWindow window) {
-    WindowSlide w(window);
-    SlideLeft(w);
-}
-void SlideRight(platform::HostWindow window) {
-    WindowSlide w(window);
-    SlideRight(w);
-}
+
+}  // namespace
+
+void SlideDown(platform::HostWindow window) { SlideHandle(window, SlideDown); }
+void SlideUp(platform::HostWindow window) { SlideHandle(window, SlideUp); }
+void SlideLeft(platform::HostWindow window) { SlideHandle(window, SlideLeft); }
+void SlideRight(platform::HostWindow window) { SlideHandle(window, SlideRight); }
 
 }  // namespace util
