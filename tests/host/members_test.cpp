@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <chrono>
 
-#include "host/locators.h"
 #include "host/members.h"
 #include "host_fixture.h"
 #include "util/list_control.h"
@@ -142,11 +141,10 @@ TEST(IgnoreMemberAt, AMemberWindowThatNeverOpensEndsTheWaitAtTheLimit) {
     StandinScenario s = Members({"Tester", "Ann"});
     s.openDelayMs = 60000;
     StandinHost host(s);
-    util::SetWaitLimit(std::chrono::milliseconds(1500));
+    util::ScopedWaitLimit limit(std::chrono::milliseconds(1500));
     const auto start = std::chrono::steady_clock::now();
     host::IgnoreMemberAt(1);
     const auto lasted = std::chrono::steady_clock::now() - start;
-    util::SetWaitLimit(std::chrono::seconds(30));
     EXPECT_GE(lasted, std::chrono::milliseconds(1400));
     EXPECT_LT(lasted, std::chrono::seconds(15));
     EXPECT_EQ(IgnoreEvents(host), Names{});
