@@ -55,11 +55,23 @@ bool Matches(const WindowCriteria& criteria, const WindowSummary& summary) {
 
 bool NeedsCaption(const WindowCriteria& criteria) { return criteria.caption.kind != CaptionRule::Kind::Any; }
 
-bool NeedsChildren(const WindowCriteria& criteria) { return !criteria.counts.empty() || !criteria.texts.empty(); }
+std::vector<std::string> CountedClasses(const WindowCriteria& criteria) {
+    std::vector<std::string> classes;
+    for (const ChildCount& rule : criteria.counts) {
+        const bool seen = std::any_of(classes.begin(), classes.end(),
+                                      [&](const std::string& c) { return SameClass(c, rule.class_name); });
+        if (!seen) classes.push_back(rule.class_name);
+    }
+    return classes;
+}
 
-bool NeedsTextOf(const WindowCriteria& criteria, std::string_view class_name) {
-    return std::any_of(criteria.texts.begin(), criteria.texts.end(),
-                       [&](const ChildWithText& rule) { return SameClass(rule.class_name, class_name); });
+int ChildrenNeeded(const WindowCriteria& criteria, std::string_view class_name) {
+    int needed = 0;
+    for (const ChildCount& rule : criteria.counts) {
+        if (!SameClass(rule.class_name, class_name)) continue;
+        needed = std::max(needed, rule.at_most == kNoUpperBound ? rule.at_least : rule.at_most + 1);
+    }
+    return needed;
 }
 
 }  // namespace host

@@ -1,7 +1,7 @@
 #pragma once
 // Recognising a host window from data: what its direct children must be and
-// what its caption must say, matched against a summary of the window taken
-// in one pass. Plain C++: the walk that takes the summary lives elsewhere.
+// what its caption must say, matched against a summary of the window. Plain
+// C++: the walk that takes the summary lives elsewhere.
 #include <climits>
 #include <cstddef>
 #include <cstdint>
@@ -49,8 +49,10 @@ struct WindowCriteria {
 };
 
 // What the match looks at of one window: its caption (when the criteria
-// have a caption rule) and its direct children in z-order, each with its
-// class and, for the classes a text rule names, its window text.
+// have a caption rule) and its direct children, each with its class and,
+// where a text rule asks for it, its window text. A summary need not hold
+// every child: for each class, the first ones in z-order up to
+// ChildrenNeeded, and the children a text rule looks at.
 struct ChildSummary {
     std::uint32_t window;
     std::string class_name;
@@ -67,10 +69,12 @@ bool SameClass(std::string_view a, std::string_view b);
 bool CaptionMatches(const CaptionRule& rule, const std::wstring& caption);
 bool Matches(const WindowCriteria& criteria, const WindowSummary& summary);
 
-// What a summary must hold for `criteria`: the caption, the children, and
-// the text of children of `class_name`.
+// What a summary must hold for `criteria`: the caption; the classes the
+// counts name (each once, without regard to case); how many children of a
+// class tell every count about it apart (enough to reach each lower bound
+// and to pass each upper one).
 bool NeedsCaption(const WindowCriteria& criteria);
-bool NeedsChildren(const WindowCriteria& criteria);
-bool NeedsTextOf(const WindowCriteria& criteria, std::string_view class_name);
+std::vector<std::string> CountedClasses(const WindowCriteria& criteria);
+int ChildrenNeeded(const WindowCriteria& criteria, std::string_view class_name);
 
 }  // namespace host

@@ -45,7 +45,13 @@ void CALLBACK OnAnsweredAgain(HWND, UINT, ULONG_PTR thread, LRESULT) {
                         g_unanswering.end());
 }
 
+bool AnyUnanswering() {
+    const std::lock_guard<std::mutex> lock(g_mutex);
+    return !g_unanswering.empty();
+}
+
 bool IsUnanswering(DWORD thread) {
+    if (thread == 0) return false;
     const std::lock_guard<std::mutex> lock(g_mutex);
     const auto it = std::find_if(g_unanswering.begin(), g_unanswering.end(),
                                  [thread](const Unanswering& u) { return u.thread == thread; });
@@ -84,20 +90,21 @@ std::optional<std::intptr_t> TrySendHostMessage(HostWindow window, unsigned mess
                                                 std::intptr_t lparam) {
     if (window == 0) return std::nullopt;
     const HWND hwnd = ToHwnd(window);
-    const DWORD thread = GetWindowThreadProcessId(hwnd, nullptr);
-    if (thread == 0) return std::nullopt;  // no such window
-    if (thread == GetCurrentThreadId()) {
-        return SendMessageA(hwnd, message, static_cast<WPARAM>(wparam), static_cast<LPARAM>(lparam));
-    }
-    if (IsUnanswering(thread)) return std::nullopt;
+    // The owner is looked up only while some thread is known not to answer:
+    // it costs a trip to the window manager on every send otherwise.
+    if (AnyUnanswering() && IsUnanswering(GetWindowThreadProcessId(hwnd, nullptr))) return std::nullopt;
     DWORD_PTR result = 0;
     const auto limit = static_cast<UINT>(std::min<std::chrono::milliseconds::rep>(g_send_limit.count(), 0x7FFFFFFF));
-    // SMTO_NORMAL: messages sent to us meanwhile are still handled.
+    // SMTO_NORMAL: messages sent to us meanwhile are still handled. A window
+    // of our own thread is called directly, with no limit.
     if (SendMessageTimeoutA(hwnd, message, static_cast<WPARAM>(wparam), static_cast<LPARAM>(lparam), SMTO_NORMAL,
                             limit, &result)) {
         return static_cast<std::intptr_t>(result);
     }
-    if (GetLastError() == ERROR_TIMEOUT && IsWindow(hwnd)) MarkUnanswering(hwnd, thread);
+    if (GetLastError() == ERROR_TIMEOUT) {
+        const DWORD thread = GetWindowThreadProcessId(hwnd, nullptr);
+        if (thread != 0 && thread != GetCurrentThreadId()) MarkUnanswering(hwnd, thread);
+    }
     return std::nullopt;
 }
 

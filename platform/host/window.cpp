@@ -23,17 +23,6 @@ HostWindow FindChildWindowWithText(HostWindow parent, HostWindow after, const st
     return FromHwnd(FindWindowExA(ToHwnd(parent), ToHwnd(after), class_name.c_str(), text.c_str()));
 }
 
-std::vector<ChildWindow> ListChildWindows(HostWindow parent) {
-    std::vector<ChildWindow> children;
-    if (parent == 0) return children;
-    char name[256];
-    for (HWND child = GetWindow(ToHwnd(parent), GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
-        const int n = GetClassNameA(child, name, static_cast<int>(sizeof name));
-        children.push_back({FromHwnd(child), std::string(name, static_cast<std::size_t>(n > 0 ? n : 0))});
-    }
-    return children;
-}
-
 std::wstring StoredWindowText(HostWindow window) {
     if (window == 0) return {};
     std::wstring text(256, L'\0');

@@ -77,6 +77,16 @@ TEST(Locators, AReadMailWindowHasOneRichTextAndNoComboBox) {
     EXPECT_EQ(CaptionOf(host::FindReadMailWindow()), L"Plain");
 }
 
+TEST(Locators, AChatRoomNeedsEachOfItsFourControlClasses) {
+    for (const char* missing : {"RICHCNTL", "_AOL_Listbox", "_AOL_Icon", "_AOL_Static"}) {
+        StandinScenario s;
+        s.windows = {Window("room", std::string("Without ") + missing), Window("room", "Complete")};
+        s.windows[0].omit = {missing};
+        StandinHost host(s);
+        EXPECT_EQ(CaptionOf(host::FindChatRoom()), L"Complete") << "a room without " << missing << " is passed over";
+    }
+}
+
 TEST(Locators, AMemberWindowNeedsTwoIcons) {
     StandinScenario s;
     s.windows = {Window("member", "No icons"), Window("member", "Complete")};

@@ -82,12 +82,29 @@ TEST(WindowKinds, EachKindAgainstTheWindowsItMustAndMustNotTake) {
 TEST(WindowKinds, ASummaryHoldsOnlyWhatTheCriteriaLookAt) {
     using namespace host::kinds;
     EXPECT_FALSE(host::NeedsCaption(ChatRoom()));
-    EXPECT_TRUE(host::NeedsChildren(ChatRoom()));
-    EXPECT_FALSE(host::NeedsTextOf(ChatRoom(), "_AOL_Static")) << "no window texts are read for a room";
+    EXPECT_EQ(host::CountedClasses(ChatRoom()),
+              (std::vector<std::string>{"RICHCNTL", "_AOL_Listbox", "_AOL_Icon", "_AOL_Static"}));
     EXPECT_TRUE(host::NeedsCaption(Welcome()));
-    EXPECT_FALSE(host::NeedsChildren(Welcome())) << "no children are listed for a caption rule";
-    EXPECT_TRUE(host::NeedsTextOf(SendNow(), "_aol_static"));
-    EXPECT_FALSE(host::NeedsTextOf(SendNow(), "RICHCNTL"));
+    EXPECT_TRUE(host::CountedClasses(Welcome()).empty()) << "no children are looked up for a caption rule";
+    EXPECT_TRUE(host::CountedClasses(SendNow()).empty()) << "only the text rule's own lookups";
+    struct Depth {
+        const WindowCriteria& (*kind)();
+        const char* class_name;
+        int needed;
+    };
+    const Depth depths[] = {
+        {ChatRoom, "RICHCNTL", 1},   {ReadMail, "richcntl", 2},     // a second one must be seen to be absent
+        {ReadMail, "_AOL_Combobox", 1}, {Member, "_AOL_Icon", 2},
+        {Member, "RICHCNTL", 0},
+    };
+    for (const Depth& d : depths) {
+        EXPECT_EQ(host::ChildrenNeeded(d.kind(), d.class_name), d.needed) << d.class_name;
+    }
+    WindowCriteria twice;
+    twice.counts = {host::Needs("X", 3), host::Lacks("x"), host::Exactly("Y", 2)};
+    EXPECT_EQ(host::CountedClasses(twice), (std::vector<std::string>{"X", "Y"})) << "each class once";
+    EXPECT_EQ(host::ChildrenNeeded(twice, "X"), 3);
+    EXPECT_EQ(host::ChildrenNeeded(twice, "Y"), 3);
 }
 
 TEST(WindowCriteria, CaptionRules) {
