@@ -11,22 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "bench_timing.h"
 #include "host/chat_room.h"
 #include "standin_driver.h"
 
 namespace {
 
-double Now() {
-    LARGE_INTEGER freq, t;
-    QueryPerformanceFrequency(&freq);
-    QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) / static_cast<double>(freq.QuadPart);
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using benchhost::Median;
+using benchhost::Now;
 
 HWND FloorFindChatRoom() {
     HWND mdi = FindWindowExA(FindWindowA("AOL Frame25", nullptr), nullptr, "MDIClient", nullptr);

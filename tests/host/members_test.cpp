@@ -137,6 +137,15 @@ TEST(IgnoreMemberAt, LeavesTheBoxTickedAlsoWhenItWasTickedBefore) {
     EXPECT_EQ(host::FindMemberWindow(), 0u) << "closed again";
 }
 
+TEST(IgnoreMemberAt, AMemberWindowThatOpensLateIsStillTickedOnce) {
+    StandinScenario s = Members({"Tester", "Ann"});
+    s.openDelayMs = 2000;
+    StandinHost host(s);
+    host::IgnoreMemberAt(1);
+    ASSERT_TRUE(host.WaitForHostLog("close Ann"));
+    EXPECT_EQ(IgnoreEvents(host), (Names{"open member Ann", "ignore Ann"}));
+}
+
 TEST(IgnoreMemberAt, AMemberWindowThatNeverOpensEndsTheWaitAtTheLimit) {
     StandinScenario s = Members({"Tester", "Ann"});
     s.openDelayMs = 60000;
