@@ -1,28 +1,18 @@
 #include "host/chat_room.h"
 
+#include "host/classes.h"
 #include "host/document_windows.h"
+#include "host/window_kinds.h"
 
 namespace host {
-namespace {
 
-bool IsChatRoom(HostWindow candidate) {
-    // All four are looked up, then tested together.
-    const HostWindow rich = platform::FindChildWindow(candidate, 0, "RICHCNTL");
-    const HostWindow list = platform::FindChildWindow(candidate, 0, "_AOL_Listbox");
-    const HostWindow icon = platform::FindChildWindow(candidate, 0, "_AOL_Icon");
-    const HostWindow label = platform::FindChildWindow(candidate, 0, "_AOL_Static");
-    return rich != 0 && list != 0 && icon != 0 && label != 0;
-}
-
-}  // namespace
-
-HostWindow FindChatRoom() { return FindDocumentWindow(IsChatRoom); }
+HostWindow FindChatRoom() { return FindDocumentWindow(kinds::ChatRoom()); }
 
 void SendChatLine(const std::wstring& text) {
     const HostWindow room = FindChatRoom();
-    const HostWindow view = platform::FindChildWindow(room, 0, "RICHCNTL");
-    const HostWindow input = platform::FindChildWindow(room, view, "RICHCNTL");
-    platform::SendSetText(input, text);
+    const HostWindow view = platform::FindChildWindow(room, 0, cls::kRichText);
+    const HostWindow input = platform::FindChildWindow(room, view, cls::kRichText);
+    if (!platform::SendSetText(input, text)) return;
     platform::SendChar(input, 13);
 }
 

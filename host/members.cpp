@@ -1,14 +1,16 @@
 #include "host/members.h"
 
-#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 
 #include "host/chat_room.h"
-#include "host/locators.h"
-#include "platform/system/ansi.h"
+#include "host/classes.h"
+#include "host/document_windows.h"
+#include "host/screen_name.h"
+#include "host/window_kinds.h"
 #include "platform/host/message.h"
+#include "platform/system/ansi.h"
 #include "text/case.h"
 #include "util/wait.h"
 
@@ -20,7 +22,7 @@ using namespace platform::msg;
 constexpr std::uint32_t kRecordPointerOffset = 24;
 constexpr std::uint32_t kNameOffset = 6;
 
-HostWindow MemberListOf(HostWindow room) { return platform::FindChildWindow(room, 0, "_AOL_Listbox"); }
+HostWindow MemberListOf(HostWindow room) { return platform::FindChildWindow(room, 0, cls::kListbox); }
 
 // The walk that reading names shares. `visit` gets each entry's index and
 // name and returns false to stop. Says whether a room was open and the
@@ -95,40 +97,52 @@ void IgnoreMember(const std::wstring& name) {
     util::RunPendingEvents();
 }
 
+HostWindow FindMemberWindow() { return FindDocumentWindow(kinds::Member()); }
+
 void IgnoreMemberAt(int index) {
     // A negative index would clear the list's selection, and the host would
     // open no window to wait for.
     if (index < 0 || index > CountRoomMembers() - 1) return;
     const HostWindow list = MemberListOf(FindChatRoom());
-    platform::SendHostMessage(list, kLbSetCurSel, static_cast<std::uintptr_t>(index));
+    // A list that does not answer is as good as gone: the double-click would
+    // reach it in its own time and open whatever it then has selected.
+    if (!platform::TrySendHostMessage(list, kLbSetCurSel, static_cast<std::uintptr_t>(index))) return;
     platform::PostHostMessage(list, kLButtonDblClk);
 
     HostWindow member = 0;
     if (!util::WaitUntil([&member] { return (member = FindMemberWindow()) != 0; })) return;
     util::RunPendingEvents();
-    const HostWindow checkbox = platform::FindChildWindow(member, 0, "_AOL_Checkbox");
+    const HostWindow checkbox = platform::FindChildWindow(member, 0, cls::kCheckbox);
     util::RunPendingEvents();
 
-    // The box toggles with each click, and the host takes posted clicks in
-    // its own time: click only while it reads unticked, and give each click
-    // time to land before asking again, so that a late click cannot untick it.
-    constexpr auto kClickSettle = std::chrono::milliseconds(500);
-    auto ticked = [checkbox] { return platform::SendHostMessage(checkbox, kBmGetCheck) != 0; };
-    util::WaitUntil([&] {
-        util::RunPendingEvents();
-        if (ticked()) return true;
+    // The box toggles with each click and the host takes posted clicks in
+    // its own time, however late: a second click could land after the first
+    // had ticked the box and untick it. So the box is clicked only when it
+    // reads unticked, once, and then watched until the click shows. A box
+    // that does not answer ends the watch.
+    auto state = [checkbox] { return platform::TrySendHostMessage(checkbox, kBmGetCheck); };
+    bool answering = true;
+    const auto first = state();
+    if (!first) {
+        answering = false;
+    } else if (*first == 0) {
         platform::PostHostMessage(checkbox, kLButtonDown);
         util::RunPendingEvents();
         platform::PostHostMessage(checkbox, kLButtonUp);
         util::RunPendingEvents();
-        return util::WaitUntil(ticked, kClickSettle);
-    });
+        util::WaitUntil([&] {
+            const auto now = state();
+            answering = now.has_value();
+            return !answering || *now != 0;
+        });
+    }
 
     util::RunPendingEvents();
     platform::PostHostMessage(member, kClose);
     // Until the host has closed it, the window would be found again by the
-    // next call's wait for the member window it asks for.
-    util::WaitUntil([member] { return !platform::WindowExists(member); });
+    // next call's wait for the member window it asks for. A host that does
+    // not answer will not close it soon either.
+    if (answering) util::WaitUntil([member] { return !platform::WindowExists(member); });
 }
 
 }  // namespace host

@@ -37,6 +37,10 @@ std::chrono::milliseconds WaitLimit() { return g_limit; }
 
 void SetWaitLimit(std::chrono::milliseconds limit) { g_limit = std::max(limit, std::chrono::milliseconds(0)); }
 
+ScopedWaitLimit::ScopedWaitLimit(std::chrono::milliseconds limit) : previous_(WaitLimit()) { SetWaitLimit(limit); }
+
+ScopedWaitLimit::~ScopedWaitLimit() { SetWaitLimit(previous_); }
+
 void RunPendingEvents() { Environment().RunPendingEvents(); }
 
 bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit, std::chrono::milliseconds poll) {
@@ -47,7 +51,7 @@ bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limi
         if (done()) return true;
         // Unsigned difference: correct across a wrap of the count.
         const auto elapsed = static_cast<std::int64_t>(env.TicksMs() - start);
-        if (elapsed >= limit_ms) return false;
+        if (elapsed >= limit_ms || env.QuitRequested()) return false;
         env.WaitForEvents(ClampToWait(std::min(poll_ms, limit_ms - elapsed)));
         env.RunPendingEvents();
     }
@@ -77,8 +81,13 @@ void Pause(std::int32_t seconds) {
         const std::int64_t left = start + wanted_ms - (now + day_offset);
         const auto steady_elapsed = static_cast<std::int64_t>(env.TicksMs() - steady_start);
         if (left <= 0 || steady_elapsed >= steady_bound) return;
-        env.WaitForEvents(ClampToWait(std::min(left, steady_bound - steady_elapsed)));
-        env.RunPendingEvents();
+        const std::uint32_t ms = ClampToWait(std::min(left, steady_bound - steady_elapsed));
+        if (env.QuitRequested()) {
+            env.SleepQuietly(ms);
+        } else {
+            env.WaitForEvents(ms);
+            env.RunPendingEvents();
+        }
     }
 }
 

@@ -21,6 +21,12 @@ public:
     virtual void WaitForEvents(std::uint32_t ms) = 0;
     // Lets every pending event of the user-interface thread run once.
     virtual void RunPendingEvents() = 0;
+    // True while a request to quit waits for the main loop. No event runs
+    // after it, and it would wake WaitForEvents at once, every time.
+    virtual bool QuitRequested() = 0;
+    // Sleeps `ms` without waking for events; only what the system must
+    // have answered meanwhile (messages sent to us) is handled.
+    virtual void SleepQuietly(std::uint32_t ms) = 0;
 };
 
 // The system's own environment.
@@ -43,19 +49,35 @@ private:
 std::chrono::milliseconds WaitLimit();
 void SetWaitLimit(std::chrono::milliseconds limit);
 
+// Puts a wait limit in place for as long as it lives, then the one before.
+class ScopedWaitLimit {
+public:
+    explicit ScopedWaitLimit(std::chrono::milliseconds limit);
+    ScopedWaitLimit(const ScopedWaitLimit&) = delete;
+    ScopedWaitLimit& operator=(const ScopedWaitLimit&) = delete;
+    ~ScopedWaitLimit();
+
+private:
+    std::chrono::milliseconds previous_;
+};
+
 // Lets the pending events run once.
 void RunPendingEvents();
 
 // Checks `done`; while it is false, waits for an event or `poll`, lets the
 // pending events run and checks again. True once `done` holds; false when
-// `limit` passed first.
+// `limit` passed first, or at once after the check when the program has
+// been asked to quit: nothing a quitting program waits for is worth its
+// limit.
 bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = WaitLimit(),
                std::chrono::milliseconds poll = std::chrono::milliseconds(20));
 
 // Waits a whole number of seconds, letting events run. The start is the
 // time of day rounded to the nearest second (halves to even), so a wait of
 // n seconds lasts from n - 0.5 to n + 0.5 s. A count below 0 returns at once
-// without running events; a wait across midnight still lasts its time.
+// without running events; a wait across midnight still lasts its time. Once
+// the program has been asked to quit it still lasts its time, asleep, so a
+// routine's pacing holds to its end.
 void Pause(std::int32_t seconds);
 
 // Test seam: while one lives, Pause hands each count to `observer` and

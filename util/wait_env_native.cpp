@@ -26,6 +26,8 @@ public:
     }
     void WaitForEvents(std::uint32_t ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
     void RunPendingEvents() override {}
+    bool QuitRequested() override { return false; }
+    void SleepQuietly(std::uint32_t ms) override { WaitForEvents(ms); }
 };
 
 }  // namespace

@@ -13,6 +13,8 @@ public:
     std::uint64_t TicksMs() override { return platform::TickCountMs(); }
     void WaitForEvents(std::uint32_t ms) override { platform::WaitForEvents(ms); }
     void RunPendingEvents() override { platform::PumpPendingEvents(); }
+    bool QuitRequested() override { return platform::QuitRequested(); }
+    void SleepQuietly(std::uint32_t ms) override { platform::SleepQuietly(ms); }
 };
 
 }  // namespace

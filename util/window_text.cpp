@@ -23,6 +23,8 @@ int ClampLength(std::intptr_t reported) {
 
 // The shared pattern: a buffer of n zero bytes and its terminator, filled by
 // `fill`, then converted whole, so the result has exactly n characters.
+// `fill` says whether the window answered; one that did not reads as empty,
+// as a window that is not there does.
 template <typename Fill>
 std::wstring ReadText(int n, std::size_t buffer_size, Fill fill) {
     if (n <= 0) return {};
@@ -32,7 +34,7 @@ std::wstring ReadText(int n, std::size_t buffer_size, Fill fill) {
     } catch (const std::bad_alloc&) {
         return {};
     }
-    fill(buffer.data());
+    if (!fill(buffer.data())) return {};
     return platform::FromAnsi(buffer.data(), static_cast<std::size_t>(n));
 }
 
@@ -40,13 +42,17 @@ std::wstring ReadText(int n, std::size_t buffer_size, Fill fill) {
 
 std::wstring GetWindowCaption(HostWindow window) {
     const int n = ClampLength(platform::WindowTextLength(window));
-    return ReadText(n, 0, [&](char* buffer) { platform::CopyWindowText(window, buffer, n + 1); });
+    return ReadText(n, 0, [&](char* buffer) {
+        platform::CopyWindowText(window, buffer, n + 1);
+        return true;
+    });
 }
 
 std::wstring GetControlText(HostWindow window) {
     const int n = ClampLength(platform::SendHostMessage(window, platform::msg::kGetTextLength));
     return ReadText(n, 0, [&](char* buffer) {
-        platform::SendHostMessageBuffer(window, platform::msg::kGetText, static_cast<std::uintptr_t>(n) + 1, buffer);
+        return platform::SendHostMessageBuffer(window, platform::msg::kGetText, static_cast<std::uintptr_t>(n) + 1, buffer)
+            .has_value();
     });
 }
 
@@ -58,11 +64,16 @@ std::wstring detail::ReadItemText(HostWindow box, unsigned length_message, unsig
     if (index < 0) return {};
     const auto item = static_cast<std::uintptr_t>(index);
     // LB_ERR / CB_ERR (-1) when there is no such item.
-    const int n = ClampLength(platform::SendHostMessage(box, length_message, item));
+    const std::intptr_t reported = platform::SendHostMessage(box, length_message, item);
+    // The text message carries no buffer size and copies the whole item, so
+    // an item longer than the cap would not fit any buffer sized from it.
+    if (reported > kMaxReadLength) return {};
+    const int n = ClampLength(reported);
     // Wine answers LB_GETTEXT from another process in UTF-16 even to an ANSI
     // caller, two bytes a character: the buffer has room for that as well.
-    return ReadText(n, std::max(kListBufferFloor, 2 * (static_cast<std::size_t>(n) + 1)),
-                    [&](char* buffer) { platform::SendHostMessageBuffer(box, text_message, item, buffer); });
+    return ReadText(n, std::max(kListBufferFloor, 2 * (static_cast<std::size_t>(n) + 1)), [&](char* buffer) {
+        return platform::SendHostMessageBuffer(box, text_message, item, buffer).has_value();
+    });
 }
 
 }  // namespace util

@@ -2,7 +2,8 @@
 // Reading the text of a window, also of another program's window. Each
 // reader asks for the length first and then for exactly that many
 // characters: a text that shrank in between keeps the first length (the
-// rest reads as code 0), one that grew is cut to it.
+// rest reads as code 0), one that grew is cut to it. A window that does not
+// answer within the send limit reads as empty.
 #include <string>
 
 #include "platform/host/window.h"
@@ -11,8 +12,10 @@ namespace util {
 
 using HostWindow = platform::HostWindow;
 
-// No reported length sizes a buffer beyond this many characters; a longer
-// text reads as its first kMaxReadLength characters.
+// No reported length sizes a buffer beyond this many characters. A longer
+// caption or control text reads as its first kMaxReadLength characters; a
+// longer list or combo item reads as empty, since the item's text message
+// has no room for a size and would write the whole item.
 inline constexpr int kMaxReadLength = 1 << 20;
 
 // A caption: GetWindowTextLengthA, then GetWindowTextA.

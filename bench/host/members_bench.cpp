@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_timing.h"
 #include "host/chat_room.h"
 #include "host/members.h"
 #include "platform/host/process.h"
@@ -19,17 +20,8 @@
 
 namespace {
 
-double Now() {
-    LARGE_INTEGER freq, t;
-    QueryPerformanceFrequency(&freq);
-    QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) / static_cast<double>(freq.QuadPart);
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using benchhost::Median;
+using benchhost::Now;
 
 HWND MemberList() {
     const auto room = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(host::FindChatRoom()));

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench_timing.h"
 #include "platform/system/clock.h"
 #include "platform/system/message_loop.h"
 #include "util/wait.h"
@@ -53,10 +54,7 @@ Share Measure(Wait wait, int seconds) {
 int g_ticks = 0;
 void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) { ++g_ticks; }
 
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using benchhost::Median;
 
 }  // namespace
 

@@ -2,7 +2,9 @@
 // Messages to windows of another program by number, for the layers that do
 // not include windows.h. The numbers are the platform's own; host_message.cpp
 // checks each against windows.h.
+#include <chrono>
 #include <cstdint>
+#include <optional>
 
 #include "platform/host/window.h"
 
@@ -30,20 +32,54 @@ inline constexpr unsigned kCbAddString = 0x0143;
 inline constexpr unsigned kCbGetLbText = 0x0148;
 inline constexpr unsigned kCbGetLbTextLen = 0x0149;
 inline constexpr unsigned kCbGetCount = 0x0146;
+inline constexpr unsigned kNull = 0x0000;
 inline constexpr unsigned kVkReturn = 0x0D;
 inline constexpr unsigned kVkSpace = 0x20;
 }  // namespace msg
 
-// SendMessageA; 0 for window 0. Waits until the window has handled it.
+// Every message sent to another program's window is bounded. A send that
+// the window's thread has not handled within the send limit gives up, and the
+// caller goes on as if the window were not there. That thread is then known
+// not to answer: later sends to any of its windows give up at once, without
+// waiting, until it has handled a message of ours again (seen the next time
+// our thread runs its pending events). Windows of the calling thread are
+// called directly and never time out.
+inline constexpr std::chrono::milliseconds kDefaultSendLimit{3000};
+std::chrono::milliseconds SendLimit();
+void SetSendLimit(std::chrono::milliseconds limit);
+
+// Puts a send limit in place for as long as it lives, then the one before.
+class ScopedSendLimit {
+public:
+    explicit ScopedSendLimit(std::chrono::milliseconds limit);
+    ScopedSendLimit(const ScopedSendLimit&) = delete;
+    ScopedSendLimit& operator=(const ScopedSendLimit&) = delete;
+    ~ScopedSendLimit();
+
+private:
+    std::chrono::milliseconds previous_;
+};
+
+// SendMessageA within the send limit: the window's answer, or nothing when
+// the window is 0 or gone or the send gave up.
+std::optional<std::intptr_t> TrySendHostMessage(HostWindow window, unsigned message, std::uintptr_t wparam = 0,
+                                                std::intptr_t lparam = 0);
+// The same, reading a send that was not answered as 0.
 std::intptr_t SendHostMessage(HostWindow window, unsigned message, std::uintptr_t wparam = 0,
                               std::intptr_t lparam = 0);
 // PostMessageA; returns at once, nothing for window 0.
 void PostHostMessage(HostWindow window, unsigned message, std::uintptr_t wparam = 0, std::intptr_t lparam = 0);
 
-// SendMessageA with a text buffer of our own as lParam, for the messages
-// that fill one (WM_GETTEXT, LB_GETTEXT, CB_GETLBTEXT) or read one
-// (WM_SETTEXT, LB_ADDSTRING, CB_ADDSTRING).
-std::intptr_t SendHostMessageBuffer(HostWindow window, unsigned message, std::uintptr_t wparam, char* buffer);
-std::intptr_t SendHostMessageText(HostWindow window, unsigned message, std::uintptr_t wparam, const char* text);
+// TrySendHostMessage with a text buffer of our own as lParam, for the
+// messages that fill one (WM_GETTEXT, LB_GETTEXT, CB_GETLBTEXT) or read one
+// (WM_SETTEXT, LB_ADDSTRING, CB_ADDSTRING). A send that was not answered
+// leaves the buffer as it was.
+std::optional<std::intptr_t> SendHostMessageBuffer(HostWindow window, unsigned message, std::uintptr_t wparam,
+                                                   char* buffer);
+std::optional<std::intptr_t> SendHostMessageText(HostWindow window, unsigned message, std::uintptr_t wparam,
+                                                 const char* text);
+
+// True while the thread of `window` is known not to answer (see above).
+bool IsKnownUnanswering(HostWindow window);
 
 }  // namespace platform

@@ -2,8 +2,9 @@
 
 #include <windows.h>
 
-#include "platform/system/ansi.h"
 #include "platform/host/hwnd.h"
+#include "platform/host/message.h"
+#include "platform/system/ansi.h"
 
 namespace platform {
 
@@ -22,6 +23,20 @@ HostWindow FindChildWindowWithText(HostWindow parent, HostWindow after, const st
     return FromHwnd(FindWindowExA(ToHwnd(parent), ToHwnd(after), class_name.c_str(), text.c_str()));
 }
 
+std::wstring StoredWindowText(HostWindow window) {
+    if (window == 0) return {};
+    std::wstring text(256, L'\0');
+    for (;;) {
+        const int n = InternalGetWindowText(ToHwnd(window), text.data(), static_cast<int>(text.size()));
+        // A text that filled the buffer may have been cut: try a larger one.
+        if (n < static_cast<int>(text.size()) - 1 || text.size() >= (1u << 20)) {
+            text.resize(static_cast<std::size_t>(n > 0 ? n : 0));
+            return text;
+        }
+        text.resize(text.size() * 4);
+    }
+}
+
 int WindowTextLength(HostWindow window) { return window == 0 ? 0 : GetWindowTextLengthA(ToHwnd(window)); }
 
 int CopyWindowText(HostWindow window, char* buffer, int size) {
@@ -30,7 +45,17 @@ int CopyWindowText(HostWindow window, char* buffer, int size) {
 }
 
 void ShowHostWindow(HostWindow window, bool show) {
-    if (window != 0) ShowWindow(ToHwnd(window), show ? SW_SHOW : SW_HIDE);
+    if (window == 0) return;
+    const HWND hwnd = ToHwnd(window);
+    const int how = show ? SW_SHOW : SW_HIDE;
+    // ShowWindow on another thread's window waits until that thread has
+    // handled it, so a host that does not answer would hold us: the
+    // asynchronous form hands the request over and returns.
+    if (GetWindowThreadProcessId(hwnd, nullptr) == GetCurrentThreadId()) {
+        ShowWindow(hwnd, how);
+    } else {
+        ShowWindowAsync(hwnd, how);
+    }
 }
 
 void SetNotTopmost(HostWindow window) {
@@ -45,15 +70,11 @@ std::uint32_t WindowProcessId(HostWindow window) {
     return id;
 }
 
-void SendSetText(HostWindow window, const std::wstring& text) {
-    if (window == 0) return;
+bool SendSetText(HostWindow window, const std::wstring& text) {
     const std::string ansi = ToAnsi(text);
-    SendMessageA(ToHwnd(window), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(ansi.c_str()));
+    return SendHostMessageText(window, msg::kSetText, 0, ansi.c_str()).has_value();
 }
 
-void SendChar(HostWindow window, unsigned code) {
-    if (window == 0) return;
-    SendMessageA(ToHwnd(window), WM_CHAR, static_cast<WPARAM>(code), 0);
-}
+bool SendChar(HostWindow window, unsigned code) { return TrySendHostMessage(window, msg::kChar, code).has_value(); }
 
 }  // namespace platform

@@ -11,5 +11,9 @@ std::uint64_t TickCountMs();
 // Sleeps until a message arrives for this thread or `ms` pass, whichever
 // comes first. Runs nothing.
 void WaitForEvents(std::uint32_t ms);
+// Sleeps `ms`, waking only to handle messages that other threads send to
+// this one (which would otherwise wait for us); posted messages, input and
+// a pending quit do not end it.
+void SleepQuietly(std::uint32_t ms);
 
 }  // namespace platform

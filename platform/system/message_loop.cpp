@@ -16,4 +16,9 @@ void PumpPendingEvents() {
     }
 }
 
+bool QuitRequested() {
+    MSG msg;
+    return PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE) != FALSE;
+}
+
 }  // namespace platform

@@ -7,4 +7,7 @@ namespace platform {
 // request met on the way is put back for the main loop.
 void PumpPendingEvents();
 
+// True while a quit request waits in this thread's queue for the main loop.
+bool QuitRequested();
+
 }  // namespace platform

@@ -3,8 +3,7 @@
 
 #include <chrono>
 
-#include "host/chat_room.h"
-#include "host/locators.h"
+#include "host/chat.h"
 #include "host_fixture.h"
 #include "util/wait.h"
 #include "util/window_text.h"
@@ -52,29 +51,6 @@ TEST(Locators, NothingOpenOrNoHostFindsNothing) {
     host::OpenKeyword(L"nowhere");  // goes to window 0
 }
 
-TEST(Locators, WelcomeCaptions) {
-    struct Case {
-        const wchar_t* caption;
-        bool recognised;
-        const wchar_t* name;
-    };
-    const Case cases[] = {
-        {L"Welcome, Zed!", true, L"Zed"},
-        {L"Welcome, !", true, L""},
-        {L"Welcome, A!B!", true, L"A"},
-        {L"Welcome, Zed", true, L"Zed"},  // no "!": the rest of the caption
-        {L" Welcome, Zed!", false, L""},
-        {L"Welcome,Zed!", false, L""},
-        {L"welcome, Zed!", false, L""},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(host::IsWelcomeCaption(c.caption), c.recognised) << c.caption;
-        if (c.recognised) {
-            EXPECT_EQ(host::ScreenNameFromWelcome(c.caption), c.name) << c.caption;
-        }
-    }
-}
-
 TEST(Locators, AnUnrecognisedWelcomeIsPassedOver) {
     StandinScenario s;
     s.screenName = "Real";
@@ -84,13 +60,8 @@ TEST(Locators, AnUnrecognisedWelcomeIsPassedOver) {
     EXPECT_EQ(host::GetScreenName(), L"Real");
 }
 
+// The caption tests alone are tables in the native criteria tests.
 TEST(Locators, InstantMessageMustStandAtPositionOneToThree) {
-    for (const wchar_t* yes : {L"Instant Message From: A", L">Instant Message To: A", L"  Instant Message"}) {
-        EXPECT_TRUE(host::IsImCaption(yes)) << yes;
-    }
-    for (const wchar_t* no : {L"abcInstant Message", L"Re: Instant Message", L"Instant message"}) {
-        EXPECT_FALSE(host::IsImCaption(no)) << no;
-    }
     StandinScenario s;
     s.windows = {Window("im", "abcInstant Message From: Four"), Window("im", "  Instant Message From: Three")};
     StandinHost host(s);
@@ -104,6 +75,16 @@ TEST(Locators, AReadMailWindowHasOneRichTextAndNoComboBox) {
                  Window("compose", "Write Mail"), Window("mail", "Plain")};
     StandinHost host(s);
     EXPECT_EQ(CaptionOf(host::FindReadMailWindow()), L"Plain");
+}
+
+TEST(Locators, AChatRoomNeedsEachOfItsFourControlClasses) {
+    for (const char* missing : {"RICHCNTL", "_AOL_Listbox", "_AOL_Icon", "_AOL_Static"}) {
+        StandinScenario s;
+        s.windows = {Window("room", std::string("Without ") + missing), Window("room", "Complete")};
+        s.windows[0].omit = {missing};
+        StandinHost host(s);
+        EXPECT_EQ(CaptionOf(host::FindChatRoom()), L"Complete") << "a room without " << missing << " is passed over";
+    }
 }
 
 TEST(Locators, AMemberWindowNeedsTwoIcons) {
@@ -131,10 +112,11 @@ TEST(Locators, CloseMailWindowsClosesComposeAndReadMailOnly) {
 
 TEST(Locators, CloseMailWindowsWithNothingOpenReturnsAfterOnePass) {
     StandinHost host;
-    util::SetWaitLimit(std::chrono::seconds(60));
     const auto start = std::chrono::steady_clock::now();
-    host::CloseMailWindows();
-    util::SetWaitLimit(std::chrono::seconds(30));
+    {
+        util::ScopedWaitLimit limit(std::chrono::seconds(60));
+        host::CloseMailWindows();
+    }
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << "it did not wait for its limit";
     EXPECT_NE(host::FindChatRoom(), 0u);
 }

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <chrono>
 
-#include "host/locators.h"
 #include "host/members.h"
 #include "host_fixture.h"
 #include "util/list_control.h"
@@ -138,15 +137,23 @@ TEST(IgnoreMemberAt, LeavesTheBoxTickedAlsoWhenItWasTickedBefore) {
     EXPECT_EQ(host::FindMemberWindow(), 0u) << "closed again";
 }
 
+TEST(IgnoreMemberAt, AMemberWindowThatOpensLateIsStillTickedOnce) {
+    StandinScenario s = Members({"Tester", "Ann"});
+    s.openDelayMs = 2000;
+    StandinHost host(s);
+    host::IgnoreMemberAt(1);
+    ASSERT_TRUE(host.WaitForHostLog("close Ann"));
+    EXPECT_EQ(IgnoreEvents(host), (Names{"open member Ann", "ignore Ann"}));
+}
+
 TEST(IgnoreMemberAt, AMemberWindowThatNeverOpensEndsTheWaitAtTheLimit) {
     StandinScenario s = Members({"Tester", "Ann"});
     s.openDelayMs = 60000;
     StandinHost host(s);
-    util::SetWaitLimit(std::chrono::milliseconds(1500));
+    util::ScopedWaitLimit limit(std::chrono::milliseconds(1500));
     const auto start = std::chrono::steady_clock::now();
     host::IgnoreMemberAt(1);
     const auto lasted = std::chrono::steady_clock::now() - start;
-    util::SetWaitLimit(std::chrono::seconds(30));
     EXPECT_GE(lasted, std::chrono::milliseconds(1400));
     EXPECT_LT(lasted, std::chrono::seconds(15));
     EXPECT_EQ(IgnoreEvents(host), Names{});

@@ -20,10 +20,19 @@ public:
     std::uint64_t TicksMs() override { return ticks_; }
     void WaitForEvents(std::uint32_t ms) override {
         ++waits;
+        // A pending quit wakes the real wait at once, every time. After a
+        // good many such wake-ups time moves on, so a wait that spins on it
+        // still ends and shows in `waits`.
+        if (quit && waits < 10000) return;
         std::uint64_t step = ms;
         if (!events_.empty() && events_.begin()->first > ticks_) step = std::min(step, events_.begin()->first - ticks_);
         if (!events_.empty() && events_.begin()->first <= ticks_) step = 0;
         Advance(step);
+    }
+    bool QuitRequested() override { return quit; }
+    void SleepQuietly(std::uint32_t ms) override {
+        ++quiet_sleeps;
+        Advance(ms);
     }
     void RunPendingEvents() override {
         ++runs;
@@ -47,6 +56,8 @@ public:
 
     int waits = 0;
     int runs = 0;
+    int quiet_sleeps = 0;
+    bool quit = false;  // a quit request is pending
 
 private:
     std::uint64_t now_;

@@ -76,6 +76,23 @@ TEST(Pause, AClockSetBackStretchesTheWaitByASecondAtMost) {
     EXPECT_LE(clock.ticks() - At(10, 0, 0, 0), 2500u);
 }
 
+TEST(Waits, AfterAQuitRequestPauseSleepsItsTimeAndWaitUntilStops) {
+    VirtualClock clock(At(10, 0, 0, 700));
+    util::ScopedWaitEnvironment scoped(clock);
+    clock.quit = true;
+    util::Pause(2);
+    EXPECT_EQ(clock.ticks() - At(10, 0, 0, 700), 2300u) << "the pause keeps its length";
+    EXPECT_EQ(clock.waits, 0) << "nothing waits for events the pending quit would end at once";
+    EXPECT_EQ(clock.runs, 0) << "no event runs after the quit";
+    EXPECT_GE(clock.quiet_sleeps, 1);
+
+    const std::uint64_t before = clock.ticks();
+    EXPECT_FALSE(util::WaitUntil([] { return false; }, milliseconds(5000)));
+    EXPECT_EQ(clock.ticks(), before) << "a wait for something ends at once";
+    EXPECT_TRUE(util::WaitUntil([] { return true; }, milliseconds(5000))) << "after checking first";
+    EXPECT_EQ(clock.waits, 0);
+}
+
 TEST(Pause, ObserverTakesTheCountsInsteadOfWaiting) {
     VirtualClock clock(At(10, 0, 0, 0));
     util::ScopedWaitEnvironment scoped(clock);
@@ -112,11 +129,13 @@ TEST(WaitUntil, TheLibraryLimitBoundsAWaitThatGivesNone) {
     VirtualClock clock(At(8, 0, 0, 0));
     util::ScopedWaitEnvironment scoped(clock);
     EXPECT_EQ(util::WaitLimit(), milliseconds(30000)) << "the default";
-    util::SetWaitLimit(milliseconds(1500));
-    const std::uint64_t before = clock.ticks();
-    EXPECT_FALSE(util::WaitUntil([] { return false; }));
-    EXPECT_EQ(clock.ticks() - before, 1500u);
-    util::SetWaitLimit(milliseconds(30000));
+    {
+        util::ScopedWaitLimit limit(milliseconds(1500));
+        const std::uint64_t before = clock.ticks();
+        EXPECT_FALSE(util::WaitUntil([] { return false; }));
+        EXPECT_EQ(clock.ticks() - before, 1500u);
+    }
+    EXPECT_EQ(util::WaitLimit(), milliseconds(30000)) << "put back when the scope ends";
 }
 
 TEST(WaitUntil, SurvivesTheSteadyCountWrapping) {

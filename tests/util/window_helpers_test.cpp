@@ -136,6 +136,22 @@ TEST_F(WindowHelpers, ListItemTextAlwaysReadsItemZero) {
     EXPECT_EQ(util::GetListItemText(H(list)), L"first \u00E9");
 }
 
+TEST_F(WindowHelpers, AListOrComboItemLongerThanTheCapReadsEmptyAndOneAtTheCapWhole) {
+    // The item text messages carry no buffer size: an item of twice the cap
+    // would overrun any buffer sized from the capped length.
+    const std::string at_cap(static_cast<size_t>(util::kMaxReadLength), 'a');
+    const std::string beyond(2 * static_cast<size_t>(util::kMaxReadLength) + 16, 'b');
+    util::ListBoxControl lb(H(Make("LISTBOX", "", WS_OVERLAPPEDWINDOW)));
+    util::ComboBoxControl cb(H(Make("COMBOBOX", "", WS_OVERLAPPEDWINDOW | CBS_DROPDOWN)));
+    for (util::ListControl* control : {static_cast<util::ListControl*>(&lb), static_cast<util::ListControl*>(&cb)}) {
+        control->Add(std::wstring(beyond.begin(), beyond.end()));
+        control->Add(std::wstring(at_cap.begin(), at_cap.end()));
+        ASSERT_EQ(control->Count(), 2);
+        EXPECT_EQ(control->ItemText(0), L"") << "above the cap";
+        EXPECT_EQ(control->ItemText(1).size(), at_cap.size()) << "at the cap";
+    }
+}
+
 TEST_F(WindowHelpers, ActionsSendTheirMessagesWithZeroParameters) {
     HWND recorder = Make("Recorder");
     util::ClickControl(H(recorder));
@@ -231,6 +247,24 @@ TEST(PauseOnTheSystemClock, NegativeRunsNothingAndOneSecondRunsEventsWithinItsBo
     EXPECT_GE(g_ticks, 2) << "the timer ticked while Pause waited";
     EXPECT_GE(lasted, std::chrono::milliseconds(450));
     EXPECT_LE(lasted, std::chrono::milliseconds(2500));
+}
+
+// A pending quit is seen by the waits (which wait differently then, as the
+// virtual-clock tests show) and left for the main loop.
+TEST(PauseOnTheSystemClock, AfterAQuitRequestPauseLastsItsTimeAndWaitUntilStops) {
+    PostQuitMessage(7);
+    util::RunPendingEvents();  // meets the quit and puts it back
+    const auto start = std::chrono::steady_clock::now();
+    util::Pause(1);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(450));
+
+    const auto wait_start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(util::WaitUntil([] { return false; }, std::chrono::seconds(20)));
+    EXPECT_LT(std::chrono::steady_clock::now() - wait_start, std::chrono::seconds(5)) << "it stopped waiting";
+
+    MSG msg{};
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) << "the quit is still there for the main loop";
+    EXPECT_EQ(msg.wParam, 7u);
 }
 
 }  // namespace

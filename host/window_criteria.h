@@ -1,0 +1,80 @@
+#pragma once
+// Recognising a host window from data: what its direct children must be and
+// what its caption must say, matched against a summary of the window. Plain
+// C++: the walk that takes the summary lives elsewhere.
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace host {
+
+// From `at_least` to `at_most` direct children of a class.
+struct ChildCount {
+    std::string class_name;
+    int at_least;
+    int at_most;
+};
+inline constexpr int kNoUpperBound = INT_MAX;
+
+// At least `count` children of the class; none of it; exactly `count`.
+ChildCount Needs(std::string class_name, int count = 1);
+ChildCount Lacks(std::string class_name);
+ChildCount Exactly(std::string class_name, int count);
+
+// A direct child of the class whose window text is exactly `text`.
+struct ChildWithText {
+    std::string class_name;
+    std::wstring text;
+};
+
+struct CaptionRule {
+    enum class Kind {
+        Any,         // the caption is not looked at
+        Equals,      // the caption is `text`, letter for letter
+        StartsWith,  // `text` stands at position 1
+        FoundWithin  // the first `text` starts at a position no later than `within` (1-based)
+    };
+    Kind kind = Kind::Any;
+    std::wstring text = {};
+    std::size_t within = 0;
+};
+
+struct WindowCriteria {
+    CaptionRule caption;
+    std::vector<ChildCount> counts;
+    std::vector<ChildWithText> texts;
+};
+
+// What the match looks at of one window: its caption (when the criteria
+// have a caption rule) and its direct children, each with its class and,
+// where a text rule asks for it, its window text. A summary need not hold
+// every child: for each class, the first ones in z-order up to
+// ChildrenNeeded, and the children a text rule looks at.
+struct ChildSummary {
+    std::uint32_t window;
+    std::string class_name;
+    std::wstring text;
+};
+struct WindowSummary {
+    std::wstring caption;
+    std::vector<ChildSummary> children;
+};
+
+// Class names compare without regard to (ASCII) case, as window classes do.
+bool SameClass(std::string_view a, std::string_view b);
+
+bool CaptionMatches(const CaptionRule& rule, const std::wstring& caption);
+bool Matches(const WindowCriteria& criteria, const WindowSummary& summary);
+
+// What a summary must hold for `criteria`: the caption; the classes the
+// counts name (each once, without regard to case); how many children of a
+// class tell every count about it apart (enough to reach each lower bound
+// and to pass each upper one).
+bool NeedsCaption(const WindowCriteria& criteria);
+std::vector<std::string> CountedClasses(const WindowCriteria& criteria);
+int ChildrenNeeded(const WindowCriteria& criteria, std::string_view class_name);
+
+}  // namespace host

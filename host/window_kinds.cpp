@@ -1,0 +1,78 @@
+#include "host/window_kinds.h"
+
+#include <utility>
+#include <vector>
+
+#include "host/classes.h"
+
+namespace host::kinds {
+namespace {
+
+const std::wstring kWelcome = L"Welcome, ";
+
+WindowCriteria WithCaption(CaptionRule::Kind kind, std::wstring text, std::size_t within = 0) {
+    WindowCriteria criteria;
+    criteria.caption.kind = kind;
+    criteria.caption.text = std::move(text);
+    criteria.caption.within = within;
+    return criteria;
+}
+
+WindowCriteria WithChildren(std::vector<ChildCount> counts, std::vector<ChildWithText> texts = {}) {
+    WindowCriteria criteria;
+    criteria.counts = std::move(counts);
+    criteria.texts = std::move(texts);
+    return criteria;
+}
+
+}  // namespace
+
+const WindowCriteria& ChatRoom() {
+    static const WindowCriteria criteria =
+        WithChildren({Needs(cls::kRichText), Needs(cls::kListbox), Needs(cls::kIcon), Needs(cls::kStatic)});
+    return criteria;
+}
+
+const WindowCriteria& Welcome() {
+    static const WindowCriteria criteria = WithCaption(CaptionRule::Kind::StartsWith, kWelcome);
+    return criteria;
+}
+
+const WindowCriteria& InstantMessage() {
+    static const WindowCriteria criteria = WithCaption(CaptionRule::Kind::FoundWithin, L"Instant Message", 3);
+    return criteria;
+}
+
+const WindowCriteria& SendNow() {
+    static const WindowCriteria criteria = WithChildren({}, {{cls::kStatic, L"Send Now"}});
+    return criteria;
+}
+
+const WindowCriteria& ReadMail() {
+    static const WindowCriteria criteria =
+        WithChildren({Exactly(cls::kRichText, 1), Lacks(cls::kCombobox), Lacks(cls::kFontCombo)});
+    return criteria;
+}
+
+const WindowCriteria& Member() {
+    static const WindowCriteria criteria =
+        WithChildren({Needs(cls::kCheckbox), Needs(cls::kStatic), Needs(cls::kGlyph), Needs(cls::kIcon, 2)});
+    return criteria;
+}
+
+}  // namespace host::kinds
+
+namespace host {
+
+std::wstring ScreenNameFromWelcome(const std::wstring& caption) {
+    const std::size_t skip = kinds::Welcome().caption.text.size();
+    if (caption.size() <= skip) return {};
+    const std::wstring rest = caption.substr(skip);
+    return rest.substr(0, rest.find(L'!'));
+}
+
+bool IsWelcomeCaption(const std::wstring& caption) { return CaptionMatches(kinds::Welcome().caption, caption); }
+
+bool IsImCaption(const std::wstring& caption) { return CaptionMatches(kinds::InstantMessage().caption, caption); }
+
+}  // namespace host
