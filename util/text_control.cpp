@@ -20,7 +20,7 @@ std::wstring EditTextControl::Text() const {
     try {
         std::string buffer(length + 1, '\0');
         const std::intptr_t got =
-            platform::SendHostMessageBuffer(edit_, platform::msg::kGetText, length + 1, buffer.data());
+            platform::SendHostMessageBuffer(edit_, platform::msg::kGetText, length + 1, buffer.data()).value_or(0);
         return platform::FromAnsi(buffer.data(), static_cast<std::size_t>(std::clamp<std::intptr_t>(got, 0, length)));
     } catch (const std::bad_alloc&) {
         return {};

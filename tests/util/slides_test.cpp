@@ -106,7 +106,7 @@ TEST_F(Slides, AWindowClosedMidSlideEndsIt) {
 }
 
 TEST_F(Slides, MinimizedAndMaximizedWindowsStayWhereTheyAreAndHiddenOnesSlide) {
-    util::SetWaitLimit(std::chrono::seconds(5));
+    const util::ScopedWaitLimit limit(std::chrono::seconds(5));
     for (int show : {SW_SHOWMINNOACTIVE, SW_SHOWMAXIMIZED}) {
         HWND hwnd = Make(10, 0, 200, 150, show);
         const RECT before = Rect(hwnd);
@@ -121,7 +121,6 @@ TEST_F(Slides, MinimizedAndMaximizedWindowsStayWhereTheyAreAndHiddenOnesSlide) {
     EXPECT_EQ(Rect(hidden).top, 500);
     EXPECT_FALSE(IsWindowVisible(hidden));
     util::SlideDown(0);  // no window at all
-    util::SetWaitLimit(std::chrono::seconds(30));
 }
 
 // A window in twips whose steps are recorded.
@@ -170,14 +169,17 @@ TEST(SlideSteps, AWindowThatDoesNotMoveOrIsMovedBackStillEnds) {
         std::uint64_t TicksMs() override { return system.TicksMs(); }
         void WaitForEvents(std::uint32_t ms) override { system.WaitForEvents(ms); }
         void RunPendingEvents() override { window->box.top = 0; }
+        bool QuitRequested() override { return false; }
+        void SleepQuietly(std::uint32_t ms) override { system.SleepQuietly(ms); }
     } pulling;
     TwipsWindow pulled;
     pulled.box = {0, 0, 3000, 2000};
     pulling.window = &pulled;
     util::ScopedWaitEnvironment scoped(pulling);
-    util::SetWaitLimit(std::chrono::milliseconds(200));
-    util::SlideDown(pulled);  // would go on for ever: ends at the wait limit
-    util::SetWaitLimit(std::chrono::seconds(30));
+    {
+        util::ScopedWaitLimit limit(std::chrono::milliseconds(200));
+        util::SlideDown(pulled);  // would go on for ever: ends at the wait limit
+    }
     EXPECT_GT(pulled.tops_set.size(), 1u);
     EXPECT_EQ(pulled.box.top, 300);
 }
