@@ -43,6 +43,19 @@ private:
 std::chrono::milliseconds WaitLimit();
 void SetWaitLimit(std::chrono::milliseconds limit);
 
+// Sets the wait limit for as long as it lives and then puts back the one
+// before, also when a test fails half-way through its scope.
+class ScopedWaitLimit {
+public:
+    explicit ScopedWaitLimit(std::chrono::milliseconds limit) : previous_(WaitLimit()) { SetWaitLimit(limit); }
+    ScopedWaitLimit(const ScopedWaitLimit&) = delete;
+    ScopedWaitLimit& operator=(const ScopedWaitLimit&) = delete;
+    ~ScopedWaitLimit() { SetWaitLimit(previous_); }
+
+private:
+    std::chrono::milliseconds previous_;
+};
+
 // Lets the pending events run once.
 void RunPendingEvents();
 
