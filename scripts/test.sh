@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Builds every configuration and runs every test:
+#   bash scripts/test.sh [native] [windows]
+# (naming suites builds and runs only what those need; none: everything)
 #   native   g++ with AddressSanitizer and UBSan (text/ and the app's logic)
 #   windows  the 32-bit product, cross-built with mingw-w64 i686
 #   windows64  the same sources for x86_64, run where 32-bit code cannot be
@@ -18,6 +20,14 @@ unset WINEPREFIX ZANDOR_PREFIX32 ZANDOR_PREFIX64
 # shellcheck source=scripts/wine-env.sh
 source scripts/wine-env.sh
 
+for suite in "$@"; do
+    case "$suite" in
+        native | windows) ;;
+        *) echo "usage: $0 [native] [windows]" >&2; exit 2 ;;
+    esac
+done
+wants() { [ ${#suites[@]} -eq 0 ] || [[ " ${suites[*]} " == *" $1 "* ]]; }
+suites=("$@")
 jobs="${ZANDOR_JOBS:-2}"
 lane_count="${ZANDOR_TEST_LANES:-2}"
 failed_steps=()
@@ -89,11 +99,17 @@ else
 fi
 
 # --- builds, warnings as errors
-step "native configure" cmake --preset native -DZANDOR_WERROR=ON >/dev/null
-step "native build" cmake --build --preset native -j "$jobs"
-step "windows (i686) configure" cmake --preset windows -DZANDOR_WERROR=ON >/dev/null
-step "windows (i686) build" cmake --build --preset windows -j "$jobs"
-if [ "$run_preset" = windows64 ]; then
+if wants native; then
+    step "native configure" cmake --preset native -DZANDOR_WERROR=ON >/dev/null
+    step "native build" cmake --build --preset native -j "$jobs"
+fi
+# The 32-bit product is built on every full run, and whenever it is the
+# build whose tests run here.
+if [ ${#suites[@]} -eq 0 ] || { wants windows && [ "$bits" = 32 ]; }; then
+    step "windows (i686) configure" cmake --preset windows -DZANDOR_WERROR=ON >/dev/null
+    step "windows (i686) build" cmake --build --preset windows -j "$jobs"
+fi
+if wants windows && [ "$bits" = 64 ]; then
     step "windows64 configure" cmake --preset windows64 -DZANDOR_WERROR=ON >/dev/null
     step "windows64 build" cmake --build --preset windows64 -j "$jobs"
 fi
@@ -101,7 +117,7 @@ if [ "$bits" = 64 ]; then wine_build=build/win64; else wine_build=build/win; fi
 
 mkdir -p build/logs
 # --- native tests
-run_suite native build/native -j "$jobs"
+if wants native; then run_suite native build/native -j "$jobs"; fi
 
 # --- Windows-side tests under Wine, in lanes
 lanes_dir="$root/build/lanes"
@@ -122,8 +138,7 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-zandor_wine_select "$bits"
-start_lane() {  # start_lane ID: display, prefix, and a process that keeps the prefix's services up
+start_lane() {  # start_lane ID: a lane's directory and its display
     local id="$1"
     mkdir -p "$lanes_dir/$id"
     zandor_start_display || return 1
@@ -131,50 +146,57 @@ start_lane() {  # start_lane ID: display, prefix, and a process that keeps the p
     echo "$DISPLAY" >"$lanes_dir/$id/display"
     lane_ids+=("$id")
 }
-for ((n = 1; n <= lane_count; n++)); do
-    start_lane "lane$n" || failed_steps+=("display for lane$n")
-done
-if [ ${#lane_ids[@]} -eq 0 ]; then
-    echo "tests: no display could be started for the Windows-side tests" >&2
-    echo "tests: $passed passed, $((failed + 1)) failed"
-    exit 1
-fi
-# ctest hands each Windows-side program one free lane.
-spec=""
-for id in "${lane_ids[@]}"; do spec+="${spec:+, }{\"id\": \"$id\", \"slots\": 1}"; done
-echo "{\"version\": {\"major\": 1, \"minor\": 0}, \"local\": [{\"lanes\": [$spec]}]}" >"$lanes_dir/lanes.json"
-export ZANDOR_LANES_DIR="$lanes_dir"
 
-# Prefixes are made before the tests (a Wine start in a prefix being made
-# would not fit a test's time limits): the first lane's by Wine, the others
-# as copies of it.
-echo "=== Wine prefixes in $lanes_dir"
-first_prefix="$lanes_dir/${lane_ids[0]}/$WINEARCH"
-WINEPREFIX="$first_prefix" DISPLAY="$(cat "$lanes_dir/${lane_ids[0]}/display")" zandor_wine_prefix ||
-    failed_steps+=("wine prefix")
-for id in "${lane_ids[@]:1}"; do
-    WINEPREFIX="$lanes_dir/$id/$WINEARCH" zandor_wine_prefix_copy "$first_prefix" ||
-        failed_steps+=("wine prefix for $id")
-done
+windows_suite() {
+    local n id fd spec first_prefix began=$SECONDS
+    zandor_wine_select "$bits"
+    for ((n = 1; n <= lane_count; n++)); do
+        start_lane "lane$n" || failed_steps+=("display for lane$n")
+    done
+    if [ ${#lane_ids[@]} -eq 0 ]; then
+        echo "tests: no display could be started for the Windows-side tests" >&2
+        echo "tests: $passed passed, $((failed + 1)) failed"
+        exit 1
+    fi
+    # ctest hands each Windows-side program one free lane.
+    spec=""
+    for id in "${lane_ids[@]}"; do spec+="${spec:+, }{\"id\": \"$id\", \"slots\": 1}"; done
+    echo "{\"version\": {\"major\": 1, \"minor\": 0}, \"local\": [{\"lanes\": [$spec]}]}" >"$lanes_dir/lanes.json"
+    export ZANDOR_LANES_DIR="$lanes_dir"
 
-# One idle Wine process per lane keeps its server and services running, so
-# each test program starts into a warm prefix. It ends when its pipe closes.
-for id in "${lane_ids[@]}"; do
-    mkfifo "$lanes_dir/$id/holder" 2>/dev/null || true
-    WINEPREFIX="$lanes_dir/$id/$WINEARCH" DISPLAY="$(cat "$lanes_dir/$id/display")" \
-        "$ZANDOR_WINE" cmd /c pause <"$lanes_dir/$id/holder" >/dev/null 2>&1 &
-    exec {fd}>"$lanes_dir/$id/holder"
-    holder_fds+=("$fd")
-done
+    # Prefixes are made before the tests (a Wine start in a prefix being made
+    # would not fit a test's time limits): the first lane's by Wine, the others
+    # as copies of it.
+    echo "=== Wine prefixes in $lanes_dir"
+    first_prefix="$lanes_dir/${lane_ids[0]}/$WINEARCH"
+    WINEPREFIX="$first_prefix" DISPLAY="$(cat "$lanes_dir/${lane_ids[0]}/display")" zandor_wine_prefix ||
+        failed_steps+=("wine prefix")
+    for id in "${lane_ids[@]:1}"; do
+        WINEPREFIX="$lanes_dir/$id/$WINEARCH" zandor_wine_prefix_copy "$first_prefix" ||
+            failed_steps+=("wine prefix for $id")
+    done
 
-run_suite windows "$wine_build" -j "${#lane_ids[@]}" --resource-spec-file "$lanes_dir/lanes.json"
-# Wine with no 32-bit support can exit 0 having run nothing: demand that the
-# code-page test really ran and passed.
-if ! grep -qE '^  ok +Platform\.AnsiCodePageIs1252( |$)' build/logs/windows.log; then
-    echo "tests: the Windows-side code-page test did not pass; Wine did not run the tests" >&2
-    failed_steps+=("wine ran nothing")
-    failed=$((failed + 1))
-fi
+    # One idle Wine process per lane keeps its server and services running, so
+    # each test program starts into a warm prefix. It ends when its pipe closes.
+    for id in "${lane_ids[@]}"; do
+        mkfifo "$lanes_dir/$id/holder" 2>/dev/null || true
+        WINEPREFIX="$lanes_dir/$id/$WINEARCH" DISPLAY="$(cat "$lanes_dir/$id/display")" \
+            "$ZANDOR_WINE" cmd /c pause <"$lanes_dir/$id/holder" >/dev/null 2>&1 &
+        exec {fd}>"$lanes_dir/$id/holder"
+        holder_fds+=("$fd")
+    done
+
+    run_suite windows "$wine_build" -j "${#lane_ids[@]}" --resource-spec-file "$lanes_dir/lanes.json"
+    echo "=== Windows-side part, lanes and prefixes included, took $((SECONDS - began)) s"
+    # Wine with no 32-bit support can exit 0 having run nothing: demand that the
+    # code-page test really ran and passed.
+    if ! grep -qE '^  ok +Platform\.AnsiCodePageIs1252( |$)' build/logs/windows.log; then
+        echo "tests: the Windows-side code-page test did not pass; Wine did not run the tests" >&2
+        failed_steps+=("wine ran nothing")
+        failed=$((failed + 1))
+    fi
+}
+if wants windows; then windows_suite; fi
 
 # --- further suites go here: each adds its counts and the names of its
 # failed tests to the summary with suite_result.
