@@ -32,7 +32,7 @@ function(zandor_add_test name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main)
   add_test(NAME ${name}
     COMMAND ${PROJECT_SOURCE_DIR}/scripts/run-test ${ZANDOR_TEST_RESULTS_DIR} ${name} $<TARGET_FILE:${name}>)
-  set(properties TIMEOUT 900)
+  set(properties TIMEOUT 600)
   if(T_LABELS)
     list(APPEND properties LABELS "${T_LABELS}")
   endif()

@@ -5,7 +5,9 @@ zandor_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # Where Wine's loaders and servers live (a test points it at stand-ins).
 zandor_wine_dir="${ZANDOR_WINE_DIR:-/usr/lib/wine}"
 export WINEDEBUG="${WINEDEBUG:--all}"
-export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+# No Mono or Gecko installers; and no debugger on a crash: it would wait on
+# its dialog for ever, where the crashed program should simply end.
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=;winedbg.exe=d}"
 # The host speaks Windows-1252; Wine takes its ANSI page from the locale.
 # C.UTF-8 is always there and gives 1252.
 export LC_ALL="${ZANDOR_LOCALE:-C.UTF-8}"
