@@ -21,7 +21,10 @@ else
     preset=windows64 bits=64 bin=build/win64
     echo "NOTE: this machine runs no 32-bit code (kernel 32-bit emulation is off); running the x86_64 build."
 fi
-cmake --preset "$preset" >/dev/null
+# A tree configured already keeps its settings (the test command's warnings
+# as errors among them), so switching between the two commands rebuilds
+# nothing.
+[ -f "$bin/CMakeCache.txt" ] || cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "${ZANDOR_JOBS:-2}" --target zandor standin zctl waitwindow
 
 state="${ZANDOR_HOME:-$HOME/.local/share/zandor}"
