@@ -148,7 +148,7 @@ start_lane() {  # start_lane ID: a lane's directory and its display
 }
 
 windows_suite() {
-    local n id fd spec first_prefix began=$SECONDS
+    local n id fd lanes first_prefix began=$SECONDS
     zandor_wine_select "$bits"
     for ((n = 1; n <= lane_count; n++)); do
         start_lane "lane$n" || failed_steps+=("display for lane$n")
@@ -159,9 +159,9 @@ windows_suite() {
         exit 1
     fi
     # ctest hands each Windows-side program one free lane.
-    spec=""
-    for id in "${lane_ids[@]}"; do spec+="${spec:+, }{\"id\": \"$id\", \"slots\": 1}"; done
-    echo "{\"version\": {\"major\": 1, \"minor\": 0}, \"local\": [{\"lanes\": [$spec]}]}" >"$lanes_dir/lanes.json"
+    lanes=""
+    for id in "${lane_ids[@]}"; do lanes+="${lanes:+, }{\"id\": \"$id\", \"slots\": 1}"; done
+    echo "{\"version\": {\"major\": 1, \"minor\": 0}, \"local\": [{\"lanes\": [$lanes]}]}" >"$lanes_dir/lanes.json"
     export ZANDOR_LANES_DIR="$lanes_dir"
 
     # Prefixes are made before the tests (a Wine start in a prefix being made
