@@ -12,11 +12,17 @@ if(ZANDOR_WINDOWS)
 else()
   find_package(GTest REQUIRED)
 endif()
-include(GoogleTest)
+
+# Where scripts/run-test keeps each program's output, GoogleTest report and
+# exit code; scripts/test-report reads them back test by test.
+set(ZANDOR_TEST_RESULTS_DIR ${CMAKE_BINARY_DIR}/test-results CACHE INTERNAL "Results of the test programs")
 
 # zandor_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [LABELS l] [MEDIA])
-# One test program; its tests are listed by running it (through Wine on the
-# Windows side), so the discovery limit covers a slow first Wine start.
+# One test program, run by ctest as one test: a Wine start costs seconds, so
+# its tests share one process and are reported by name from its XML report.
+# A Windows program takes one lane (a prefix and a display of its own) when
+# ctest is given lanes (scripts/test.sh does); otherwise it runs in the
+# default prefix.
 # MEDIA: the tests play or list the generated MP3s, which tests/media makes
 # with its private audio server (the fixture zandor_media).
 function(zandor_add_test name)
@@ -24,13 +30,27 @@ function(zandor_add_test name)
   add_executable(${name} ${T_SOURCES})
   zandor_warnings(${name})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main)
-  set(properties LABELS "${T_LABELS}" TIMEOUT 300)
+  add_test(NAME ${name}
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/run-test ${ZANDOR_TEST_RESULTS_DIR} ${name} $<TARGET_FILE:${name}>)
+  set(properties TIMEOUT 600)
+  if(T_LABELS)
+    list(APPEND properties LABELS "${T_LABELS}")
+  endif()
+  if(ZANDOR_WINDOWS)
+    list(APPEND properties RESOURCE_GROUPS lanes:1)
+  endif()
   if(T_MEDIA)
     target_compile_definitions(${name} PRIVATE ZANDOR_TEST_MEDIA_DIR="${ZANDOR_TEST_MEDIA_DIR}")
     list(APPEND properties FIXTURES_REQUIRED zandor_media ENVIRONMENT ZANDOR_AUDIO_DIR=${ZANDOR_TEST_AUDIO_DIR})
   endif()
-  gtest_discover_tests(${name}
-    DISCOVERY_TIMEOUT 120
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ${properties})
+  set_tests_properties(${name} PROPERTIES ${properties})
+endfunction()
+
+# zandor_add_script_test(NAME SCRIPT [ARGS...]): a test written as a script;
+# it is reported under its own name, or by the "[ RUN      ]"/"[       OK ]"
+# lines it prints, as a GoogleTest program's output is.
+function(zandor_add_script_test name script)
+  add_test(NAME ${name}
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/run-test ${ZANDOR_TEST_RESULTS_DIR} ${name} ${script} ${ARGN})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 300)
 endfunction()

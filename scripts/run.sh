@@ -6,6 +6,7 @@
 # a short scripted session (start-up, choosing a directory of generated songs,
 # play, random, stop, advertise, minimize, exit), prints what the chat room
 # received and saves a screenshot, whose path it prints.
+# Whatever it starts it stops, and its temporary files go on any exit.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -20,8 +21,11 @@ else
     preset=windows64 bits=64 bin=build/win64
     echo "NOTE: this machine runs no 32-bit code (kernel 32-bit emulation is off); running the x86_64 build."
 fi
-cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset" -j "${ZANDOR_JOBS:-2}" --target zandor standin zctl
+# A tree configured already keeps its settings (the test command's warnings
+# as errors among them), so switching between the two commands rebuilds
+# nothing.
+[ -f "$bin/CMakeCache.txt" ] || cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" -j "${ZANDOR_JOBS:-2}" --target zandor standin zctl waitwindow
 
 state="${ZANDOR_HOME:-$HOME/.local/share/zandor}"
 export ZANDOR_PREFIX32="$state/wine32" ZANDOR_PREFIX64="$state/wine64"
@@ -29,23 +33,24 @@ zandor_wine_select "$bits"
 
 pids=()
 started_audio=0
+zandor_display_pid=""
+record=""
 cleanup() {
-    wineserver -k 2>/dev/null || true
-    if [ "$started_audio" = 1 ]; then scripts/audio-stop || true; fi
-    # Newest first, so the display goes last.
+    local i
+    # Only if the prefix is ours: a caller's may hold programs of their own.
+    if zandor_prefix_is_ours "$WINEPREFIX"; then timeout 30 "$ZANDOR_WINESERVER" -k 2>/dev/null || true; fi
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+    if [ "$started_audio" = 1 ]; then scripts/audio-stop || true; fi
+    zandor_stop_display
+    if [ -n "$record" ]; then rm -rf -- "$record"; fi
 }
 trap cleanup EXIT
+trap 'exit 130' INT TERM
 
 headless=0
 if [ -z "${DISPLAY:-}" ] || [ "${ZANDOR_HEADLESS:-0}" = 1 ]; then
     headless=1
-    fd_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1024x640x24 -nolisten tcp 3>"$fd_file" >/dev/null 2>&1 &
-    pids+=($!)
-    for _ in $(seq 1 100); do [ -s "$fd_file" ] && break; sleep 0.1; done
-    export DISPLAY=":$(head -1 "$fd_file")"
-    rm -f "$fd_file"
+    zandor_start_display 1024x640x24
 fi
 echo "=== Wine prefix $WINEPREFIX (made on first use; that takes a few minutes)"
 zandor_wine_prefix
@@ -59,7 +64,12 @@ record=$(mktemp -d /tmp/zandor-room.XXXXXX)
 room_file="$record/room1.txt"
 "$ZANDOR_WINE" "$bin/standin/standin.exe" --screen-name "Guest" --record "Z:${record//\//\\}" &
 pids+=($!)
-sleep 2
+# zandor announces itself in the host's chat room at once, so the host's
+# frame must be up first.
+if ! "$ZANDOR_WINE" "$bin/tests/tools/waitwindow.exe" "AOL Frame25" 60000; then
+    echo "run: the stand-in host did not show its frame" >&2
+    exit 1
+fi
 
 wait_lines() {  # wait_lines N: until the room has received N lines
     for _ in $(seq 1 300); do
@@ -87,9 +97,8 @@ else
     for song in "Blue Hour:392" "Night Drive:466" "Morning Tune:523"; do
         f="$songs/${song%%:*}.mp3"
         [ -s "$f" ] && continue
-        sox -q -n -r 44100 -c 2 -b 16 "$songs/tone.wav" synth 3 sine "${song##*:}" vol 0.4
-        lame --quiet -b 64 "$songs/tone.wav" "$f"
-        rm -f "$songs/tone.wav"
+        sox -q -n -r 44100 -c 2 -b 16 "$record/tone.wav" synth 3 sine "${song##*:}" vol 0.4
+        lame --quiet -b 64 "$record/tone.wav" "$f"
     done
     zctl menu editDIR
     zctl answer "Input Directory" "Z:${songs//\//\\}"
@@ -109,4 +118,3 @@ else
     iconv -f CP1252 -t UTF-8 "$room_file" | sed 's/^/  /'
     echo "=== Screenshot while the first song plays: $shot"
 fi
-rm -rf "$record"
