@@ -49,7 +49,7 @@ protected:
     platform::MciPlayer player_{[this] { ++ends_; }};
 
     bool WaitPlaying() {
-        return PumpUntil([this] { return player_.PlayState() == platform::MciPlayer::kPlaying; }, kStartDeadlineMs);
+        return PumpUntil([this] { return player_.State() == platform::PlayState::playing; }, kStartDeadlineMs);
     }
 };
 
@@ -60,7 +60,7 @@ TEST_F(MciPlayerTest, PlaysAtOnceAndRaisesEndOfFileOnceWhenTheFileEnds) {
     ASSERT_TRUE(PumpUntil([this] { return ends_ > 0; }, kEndDeadlineMs));
     PumpFor(kPastTheEndMs);
     EXPECT_EQ(ends_, 1);
-    EXPECT_NE(player_.PlayState(), platform::MciPlayer::kPlaying);
+    EXPECT_NE(player_.State(), platform::PlayState::playing);
 }
 
 TEST_F(MciPlayerTest, NamesWithSpacesAndCapitalsPlay) {
@@ -74,7 +74,7 @@ TEST_F(MciPlayerTest, StopRaisesNoEndOfFile) {
     ASSERT_TRUE(player_.Open(MediaPath(L"one.mp3")));
     ASSERT_TRUE(WaitPlaying());
     player_.Stop();
-    EXPECT_NE(player_.PlayState(), platform::MciPlayer::kPlaying);
+    EXPECT_NE(player_.State(), platform::PlayState::playing);
     PumpFor(kPastTheEndMs);
     EXPECT_EQ(ends_, 0);
 }
@@ -121,19 +121,19 @@ TEST_F(MciPlayerTest, RefusedPathsPlayNothingAndLeavePlaybackAlone) {
     };
     for (const auto& path : refused) {
         EXPECT_FALSE(player_.Open(path));
-        EXPECT_EQ(player_.PlayState(), platform::MciPlayer::kStopped);
+        EXPECT_EQ(player_.State(), platform::PlayState::stopped);
     }
     ASSERT_TRUE(player_.Open(MediaPath(L"one.mp3")));
     ASSERT_TRUE(WaitPlaying());
     for (const auto& path : refused) EXPECT_FALSE(player_.Open(path));
-    EXPECT_EQ(player_.PlayState(), platform::MciPlayer::kPlaying);
+    EXPECT_EQ(player_.State(), platform::PlayState::playing);
     ASSERT_TRUE(PumpUntil([this] { return ends_ > 0; }, kEndDeadlineMs));
     EXPECT_EQ(ends_, 1);
 }
 
 TEST_F(MciPlayerTest, AMissingFileFailsQuietly) {
     EXPECT_FALSE(player_.Open(MediaPath(L"missing.mp3")));
-    EXPECT_EQ(player_.PlayState(), platform::MciPlayer::kStopped);
+    EXPECT_EQ(player_.State(), platform::PlayState::stopped);
     player_.Stop();  // with nothing open
     PumpFor(500);
     EXPECT_EQ(ends_, 0);
@@ -144,7 +144,7 @@ TEST(MciPlayer, DestroyingAPlayingPlayerRaisesNothing) {
     {
         platform::MciPlayer player([&] { ++ends; });
         ASSERT_TRUE(player.Open(MediaPath(L"one.mp3")));
-        ASSERT_TRUE(PumpUntil([&] { return player.PlayState() == platform::MciPlayer::kPlaying; }, kStartDeadlineMs));
+        ASSERT_TRUE(PumpUntil([&] { return player.State() == platform::PlayState::playing; }, kStartDeadlineMs));
     }
     PumpFor(kPastTheEndMs);
     EXPECT_EQ(ends, 0);
