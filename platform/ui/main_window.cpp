@@ -331,6 +331,9 @@ bool MainWindow::SetListDirectory(const std::wstring& dir) {
     m.folder = std::move(folder);
     SendMessageW(m.list, WM_SETREDRAW, FALSE, 0);
     SendMessageW(m.list, LB_RESETCONTENT, 0, 0);
+    std::size_t chars = 0;
+    for (const auto& name : m.folder.files) chars += name.size() + 1;
+    SendMessageW(m.list, LB_INITSTORAGE, m.folder.files.size(), static_cast<LPARAM>(chars * sizeof(wchar_t)));
     for (const auto& name : m.folder.files)
         SendMessageW(m.list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
     SendMessageW(m.list, WM_SETREDRAW, TRUE, 0);
