@@ -89,11 +89,15 @@ int main(int argc, char** argv) {
     HWND play = GetDlgItem(window, platform::kIdPlayButton);
     SendMessageW(list, LB_SETCURSEL, 0, 0);
 
-    HWND frame = host.frame();
-    HWND mdi = FindWindowExA(frame, nullptr, "MDIClient", nullptr);
-    HWND room = FindWindowExA(mdi, nullptr, "AOL Child", nullptr);
-    HWND view = FindWindowExA(room, nullptr, "RICHCNTL", nullptr);
-    HWND input = FindWindowExA(room, view, "RICHCNTL", nullptr);
+    // The room's input box: the second "RICHCNTL" of the first document
+    // window that has one.
+    HWND mdi = FindWindowExA(host.frame(), nullptr, "MDIClient", nullptr);
+    HWND input = nullptr;
+    for (HWND doc = FindWindowExA(mdi, nullptr, "AOL Child", nullptr); doc && !input;
+         doc = FindWindowExA(mdi, doc, "AOL Child", nullptr)) {
+        HWND view = FindWindowExA(doc, nullptr, "RICHCNTL", nullptr);
+        if (view) input = FindWindowExA(doc, view, "RICHCNTL", nullptr);
+    }
     if (!input) return std::fprintf(stderr, "no room input\n"), 1;
     const std::string record = host.RecordPath(1);
     const std::string line = "floor line";
