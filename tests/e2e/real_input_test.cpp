@@ -268,11 +268,13 @@ TEST_F(RealInput, EveryPopupItemIsReachedThroughTheRealMenu) {
     ChooseByKeys(app, kAdvertise);
     EXPECT_NE(next_line().find("<b>adv</b>"), std::string::npos);
 
+    // The chosen item runs once the popup has closed; its last write says
+    // it is done.
     ChooseByKeys(app, kRepeatSong);
-    EXPECT_EQ(e2e::StoredSetting("Repeat Mode"), "on");
+    EXPECT_EQ(WaitForSetting("Repeat Mode", "on"), "on");
     EXPECT_TRUE(app.IsChecked(platform::kIdRepeatMp3s));
     ChooseByKeys(app, kRandomPlay);
-    EXPECT_EQ(e2e::StoredSetting("Random Mode"), "on");
+    EXPECT_EQ(WaitForSetting("Random Mode", "on"), "on");
     EXPECT_EQ(e2e::StoredSetting("Repeat Mode"), "off");
 
     ChooseByKeys(app, kEditDirectory);
