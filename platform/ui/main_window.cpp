@@ -1,17 +1,15 @@
 #include "platform/ui/main_window.h"
 
 #include <windows.h>
-#include <ole2.h>
-#include <olectl.h>
-#include <shlobj.h>
 
-#include <array>
-#include <vector>
 
 #include "platform/system/handles.h"
 #include "platform/ui/input_box.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/popup_menu.h"
+#include "platform/ui/skin_picture.h"
 #include "platform/ui/song_folder.h"
-#include "platform/ui/zandor_ids.h"
+#include "platform/ui/window_face.h"
 
 namespace platform {
 namespace {
@@ -21,63 +19,11 @@ constexpr wchar_t kCaption[] = L"z\u00E5Ndor [mif] v1";
 constexpr int kSkinResource = 1;  // RCDATA: the JPEG skin
 constexpr int kIconResource = 1;
 
-// The layout is drawn at 15 twips per pixel; every value divides evenly.
-constexpr int Px(int twips) { return twips / 15; }
+using layout::Px;
 
-COLORREF FromLayout(unsigned value) { return static_cast<COLORREF>(value & 0x00FFFFFF); }  // 0x00BBGGRR
+COLORREF Colour(unsigned layout_value) { return static_cast<COLORREF>(layout_value & 0x00FFFFFF); }
 
-struct LineSpec {
-    int x1, y1, x2, y2;
-    unsigned colour;
-};
-// Line7, Line2, Line1, Line6, Line3, Line4, Line5: the frame of the button row.
-constexpr std::array<LineSpec, 7> kLines{{{240, 1800, 3360, 1800, 0x00FFFFFF},
-                                          {240, 2040, 3360, 2040, 0x00E0E0E0},
-                                          {240, 1800, 240, 2040, 0x00FFFFFF},
-                                          {3360, 2040, 3360, 1800, 0x00FFFFFF},
-                                          {960, 2040, 960, 1800, 0x00FFFFFF},
-                                          {1680, 2040, 1680, 1800, 0x00EEEEEE},
-                                          {2640, 2040, 2640, 1800, 0x00EEEEEE}}};
-
-struct LabelSpec {
-    int id;
-    const wchar_t* caption;
-    int left, top, width, height;  // twips
-    unsigned colour;
-};
-constexpr std::array<LabelSpec, 4> kButtons{{{kIdPlayButton, L"  PLAY", 240, 1800, 735, 255, 0x00FF0000},
-                                             {kIdStopButton, L"  STOP", 960, 1800, 735, 255, 0x00FF0000},
-                                             {kIdRandom, L" RANDOM", 1680, 1800, 975, 255, 0x00FF0000},
-                                             {kIdMenuButton, L"MENU", 2760, 1800, 495, 255, 0x00E0E0E0}}};
-// Hidden state holders, placed below the window's height.
-constexpr std::array<LabelSpec, 4> kHidden{{{kIdAsciiLabel, L"\u2022", 1200, 2640, 375, 255, 0x00FFFFFF},
-                                            {kIdHandleLabel, L"m\u00EDf", 1200, 2880, 375, 255, 0x00FFFFFF},
-                                            {kIdRepeatModeLabel, L"off", 2160, 2640, 615, 255, 0x00FFFFFF},
-                                            {kIdRandomModeLabel, L"off", 2160, 2880, 615, 255, 0x00FFFFFF}}};
-
-int HiddenId(HiddenLabel label) {
-    switch (label) {
-        case HiddenLabel::ascii: return kIdAsciiLabel;
-        case HiddenLabel::handle: return kIdHandleLabel;
-        case HiddenLabel::repeatmode: return kIdRepeatModeLabel;
-        case HiddenLabel::randommode: return kIdRandomModeLabel;
-    }
-    return 0;
-}
-
-int CheckId(CheckItem item) {
-    switch (item) {
-        case CheckItem::repeatmp3s: return kIdRepeatMp3s;
-        case CheckItem::randommp3s: return kIdRandomMp3s;
-        case CheckItem::idleron: return kIdIdlerOn;
-        case CheckItem::idleroff: return kIdIdlerOff;
-    }
-    return 0;
-}
-
-bool IsItemChecked(HMENU menu, int id) {
-    return (GetMenuState(menu, static_cast<UINT>(id), MF_BYCOMMAND) & MF_CHECKED) != 0;
-}
+HMENU ChildId(int id) { return reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)); }
 
 UniqueFont MakeFont(int tenths_of_points) {
     HDC screen = GetDC(nullptr);
@@ -97,58 +43,34 @@ std::wstring WindowText(HWND window) {
     return text;
 }
 
-// The skin picture, decoded from the JPEG in the resources.
-struct Skin {
-    IPicture* picture = nullptr;
-    ~Skin() {
-        if (picture) picture->Release();
-    }
-    void Load(HINSTANCE instance) {
-        HRSRC found = FindResourceW(instance, MAKEINTRESOURCEW(kSkinResource), MAKEINTRESOURCEW(10));  // RT_RCDATA
-        if (!found) return;
-        const DWORD size = SizeofResource(instance, found);
-        const void* bytes = LockResource(LoadResource(instance, found));
-        if (!bytes || size == 0) return;
-        HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE, size);
-        if (!copy) return;
-        void* dst = GlobalLock(copy);
-        CopyMemory(dst, bytes, size);
-        GlobalUnlock(copy);
-        IStream* stream = nullptr;
-        if (SUCCEEDED(CreateStreamOnHGlobal(copy, TRUE, &stream))) {
-            OleLoadPicture(stream, static_cast<LONG>(size), FALSE, IID_IPicture, reinterpret_cast<void**>(&picture));
-            stream->Release();
-        } else {
-            GlobalFree(copy);
-        }
-    }
-    void Draw(HDC dc) const {
-        if (!picture) return;
-        OLE_XSIZE_HIMETRIC w = 0;
-        OLE_YSIZE_HIMETRIC h = 0;
-        picture->get_Width(&w);
-        picture->get_Height(&h);
-        // Drawn at its own size (243 x 152) from the top-left corner.
-        picture->Render(dc, 0, 0, 243, 152, 0, h, w, -h, nullptr);
-    }
-};
+const layout::Button* ButtonOf(int id) {
+    for (const auto& b : layout::kButtons)
+        if (b.id == id) return &b;
+    return nullptr;
+}
+
+int LabelId(HiddenLabel label) {
+    for (const auto& s : layout::kStateLabels)
+        if (s.label == label) return s.id;
+    return 0;
+}
 
 }  // namespace
 
 struct MainWindow::Impl {
-    MainWindowEvents* events = nullptr;
+    WindowEvents* events = nullptr;
     HINSTANCE instance = GetModuleHandleW(nullptr);
     HWND window = nullptr;
     HWND list = nullptr;
-    std::array<HWND, 4> hidden{};
     UniqueMenu menu;  // the popup; its submenus are owned through it
     UniqueFont list_font;
     UniqueFont label_font;
     UniqueBrush list_brush;
     UniqueIcon icon_big;
     UniqueIcon icon_small;
-    Skin skin;
+    WindowFace face;
     SongFolder folder;
+    MessageHook hook;
     bool loaded = false;
     bool unloaded = false;
     unsigned idler_interval = kIdlerIntervalMs;
@@ -156,11 +78,12 @@ struct MainWindow::Impl {
     static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
     LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
     void CreateControls();
-    void BuildMenu();
     void ShowMenu();
     void Paint();
+    void DrawButton(const DRAWITEMSTRUCT& item);
+    void OnControl(int id, int code);
     void Unload();
-    HWND Hidden(HiddenLabel label) const { return GetDlgItem(window, HiddenId(label)); }
+    HWND Label(HiddenLabel label) const { return GetDlgItem(window, LabelId(label)); }
 };
 
 MainWindow::MainWindow() : impl_(std::make_unique<Impl>()) {}
@@ -169,7 +92,7 @@ MainWindow::~MainWindow() {
     if (impl_->window) DestroyWindow(impl_->window);
 }
 
-bool MainWindow::Create(MainWindowEvents& events) {
+bool MainWindow::Create(WindowEvents& events) {
     Impl& m = *impl_;
     m.events = &events;
     OleInitialize(nullptr);
@@ -188,17 +111,19 @@ bool MainWindow::Create(MainWindowEvents& events) {
     wc.lpszClassName = kClassName;
     if (!RegisterClassExW(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return false;
 
-    m.skin.Load(m.instance);
-    m.list_font = MakeFont(83);   // 8.25 pt
-    m.label_font = MakeFont(98);  // 9.75 pt
-    m.list_brush.reset(CreateSolidBrush(FromLayout(0x00C00000)));
+    m.list_font = MakeFont(layout::kListPointsTenths);
+    m.label_font = MakeFont(layout::kLabelPointsTenths);
+    m.list_brush.reset(CreateSolidBrush(Colour(layout::kListBackground)));
+    const auto& w = layout::kWindow;
+    m.face.Build(SkinPicture::FromResource(m.instance, kSkinResource), m.label_font.get(), Px(w.width), Px(w.height));
 
-    // A tool window has no taskbar button; WS_POPUP gives no frame or title.
-    m.window = CreateWindowExW(WS_EX_TOOLWINDOW, kClassName, kCaption, WS_POPUP | WS_CLIPCHILDREN | WS_MINIMIZEBOX,
-                               Px(1770), Px(1875), Px(3600), Px(2250), nullptr, nullptr, m.instance, &m);
+    // A tool window has no taskbar button; WS_POPUP gives no frame, title,
+    // system menu or minimize and maximize boxes.
+    m.window = CreateWindowExW(WS_EX_TOOLWINDOW, kClassName, kCaption, WS_POPUP | WS_CLIPCHILDREN, Px(w.left),
+                               Px(w.top), Px(w.width), Px(w.height), nullptr, nullptr, m.instance, &m);
     if (!m.window) return false;
     m.CreateControls();
-    m.BuildMenu();
+    m.menu = BuildPopupMenu();
 
     m.events->OnLoad();
     m.loaded = true;
@@ -217,51 +142,26 @@ int MainWindow::Run() {
 }
 
 void MainWindow::Impl::CreateControls() {
+    const auto& l = layout::kList;
     list = CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", L"",
                            WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT |
                                LBS_WANTKEYBOARDINPUT,
-                           Px(240), Px(720), Px(3135), Px(1035), window,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(kIdMp3List)), instance, nullptr);
+                           Px(l.left), Px(l.top), Px(l.width), Px(l.height), window, ChildId(kIdMp3List), instance,
+                           nullptr);
     SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(list_font.get()), FALSE);
 
-    for (const auto& b : kButtons) {
-        HWND label = CreateWindowExW(0, L"STATIC", b.caption, WS_CHILD | WS_VISIBLE | SS_NOTIFY | SS_LEFT, Px(b.left),
-                                     Px(b.top), Px(b.width), Px(b.height), window,
-                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(b.id)), instance, nullptr);
+    // The buttons are drawn by the window from its face (WM_DRAWITEM); they
+    // keep their captions as their text and take their own clicks.
+    for (const auto& b : layout::kButtons) {
+        HWND label = CreateWindowExW(0, L"STATIC", b.caption, WS_CHILD | WS_VISIBLE | SS_OWNERDRAW | SS_NOTIFY,
+                                     Px(b.box.left), Px(b.box.top), Px(b.box.width), Px(b.box.height), window,
+                                     ChildId(b.id), instance, nullptr);
         SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(label_font.get()), FALSE);
     }
-    for (const auto& h : kHidden) {
-        CreateWindowExW(0, L"STATIC", h.caption, WS_CHILD | WS_VISIBLE | SS_LEFT, Px(h.left), Px(h.top), Px(h.width),
-                        Px(h.height), window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(h.id)), instance, nullptr);
+    for (const auto& s : layout::kStateLabels) {
+        CreateWindowExW(0, L"STATIC", s.caption, WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, Px(s.box.left),
+                        Px(s.box.top), Px(s.box.width), Px(s.box.height), window, ChildId(s.id), instance, nullptr);
     }
-}
-
-void MainWindow::Impl::BuildMenu() {
-    HMENU idler = CreatePopupMenu();
-    AppendMenuW(idler, MF_STRING, kIdIdlerOn, L"Enabled");
-    AppendMenuW(idler, MF_STRING | MF_CHECKED, kIdIdlerOff, L"Disabled");
-
-    HMENU user = CreatePopupMenu();
-    AppendMenuW(user, MF_STRING, kIdEditHandle, L"Edit Handle");
-    AppendMenuW(user, MF_POPUP, reinterpret_cast<UINT_PTR>(idler), L"z\u00E5Ndor Idler");
-
-    HMENU mp3 = CreatePopupMenu();
-    AppendMenuW(mp3, MF_STRING, kIdEditDir, L"Edit Directory");
-    AppendMenuW(mp3, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(mp3, MF_STRING, kIdRepeatMp3s, L"Repeat Song");
-    AppendMenuW(mp3, MF_STRING, kIdRandomMp3s, L"Random Play");
-
-    menu.reset(CreatePopupMenu());
-    HMENU m = menu.get();
-    AppendMenuW(m, MF_STRING | MF_GRAYED, kIdMenuZandor, L"z\u00E5Ndor");
-    AppendMenuW(m, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(m, MF_STRING, kIdAdv, L"Advertise");
-    AppendMenuW(m, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(m, MF_POPUP, reinterpret_cast<UINT_PTR>(mp3), L"Mp3 Options");
-    AppendMenuW(m, MF_POPUP, reinterpret_cast<UINT_PTR>(user), L"User Options");
-    AppendMenuW(m, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(m, MF_STRING, kIdMin, L"min Z\u00E5Ndor");
-    AppendMenuW(m, MF_STRING, kIdExit, L"exit Z\u00E5Ndor");
 }
 
 void MainWindow::Impl::ShowMenu() {
@@ -276,16 +176,28 @@ void MainWindow::Impl::ShowMenu() {
 void MainWindow::Impl::Paint() {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(window, &ps);
-    skin.Draw(dc);
-    for (const auto& l : kLines) {
-        UniquePen pen(CreatePen(PS_SOLID, 1, FromLayout(l.colour)));
-        HGDIOBJ old = SelectObject(dc, pen.get());
-        MoveToEx(dc, Px(l.x1), Px(l.y1), nullptr);
-        LineTo(dc, Px(l.x2), Px(l.y2));
-        SetPixel(dc, Px(l.x2), Px(l.y2), FromLayout(l.colour));  // LineTo leaves the end point out
-        SelectObject(dc, old);
-    }
+    RECT client;
+    GetClientRect(window, &client);
+    face.Paint(dc, client, {0, 0});
     EndPaint(window, &ps);
+}
+
+void MainWindow::Impl::DrawButton(const DRAWITEMSTRUCT& item) {
+    const layout::Button* b = ButtonOf(static_cast<int>(item.CtlID));
+    if (!b) return;
+    face.Paint(item.hDC, item.rcItem, {Px(b->box.left) + item.rcItem.left, Px(b->box.top) + item.rcItem.top});
+}
+
+void MainWindow::Impl::OnControl(int id, int code) {
+    if (id == kIdMp3List && code == LBN_DBLCLK) events->OnPlay();
+    if (code != STN_CLICKED) return;
+    switch (id) {
+        case kIdPlayButton: events->OnPlay(); break;
+        case kIdStopButton: events->OnStop(); break;
+        case kIdRandom: events->OnRandom(); break;
+        case kIdMenuButton: ShowMenu(); break;
+        default: break;
+    }
 }
 
 void MainWindow::Impl::Unload() {
@@ -314,7 +226,10 @@ LRESULT MainWindow::Impl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
             Paint();
             return 0;
         case WM_ERASEBKGND:
-            return 1;  // the skin covers the surface
+            return 1;  // the face covers the surface
+        case WM_DRAWITEM:
+            DrawButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
+            return TRUE;
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
         case WM_MBUTTONDOWN:
@@ -323,60 +238,25 @@ LRESULT MainWindow::Impl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
             SendMessageW(window, WM_SYSCOMMAND, 0xF012, 0);
             return 0;
         case WM_CTLCOLORLISTBOX:
-            SetTextColor(reinterpret_cast<HDC>(wparam), RGB(255, 255, 255));
-            SetBkColor(reinterpret_cast<HDC>(wparam), FromLayout(0x00C00000));
+            SetTextColor(reinterpret_cast<HDC>(wparam), Colour(layout::kListText));
+            SetBkColor(reinterpret_cast<HDC>(wparam), Colour(layout::kListBackground));
             return reinterpret_cast<LRESULT>(list_brush.get());
-        case WM_CTLCOLORSTATIC: {
-            HDC dc = reinterpret_cast<HDC>(wparam);
-            const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lparam));
-            COLORREF colour = RGB(255, 255, 255);
-            for (const auto& b : kButtons)
-                if (b.id == id) colour = FromLayout(b.colour);
-            SetTextColor(dc, colour);
-            SetBkMode(dc, TRANSPARENT);
-            return reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
-        }
         case WM_VKEYTOITEM:
             if (LOWORD(wparam) == VK_RETURN) {
                 events->OnPlay();
                 return -2;
             }
             return -1;
-        case WM_COMMAND: {
-            const int id = LOWORD(wparam);
-            const int code = HIWORD(wparam);
-            if (lparam != 0) {  // from a control
-                if (id == kIdMp3List && code == LBN_DBLCLK) events->OnPlay();
-                if (code == STN_CLICKED) {
-                    if (id == kIdPlayButton) events->OnPlay();
-                    if (id == kIdStopButton) events->OnStop();
-                    if (id == kIdRandom) events->OnRandom();
-                    if (id == kIdMenuButton) ShowMenu();
-                }
-                return 0;
-            }
-            switch (id) {
-                case kIdAdv: events->OnMenu(MenuCommand::adv); break;
-                case kIdEditDir: events->OnMenu(MenuCommand::editDIR); break;
-                case kIdRepeatMp3s: events->OnMenu(MenuCommand::repeatmp3s); break;
-                case kIdRandomMp3s: events->OnMenu(MenuCommand::randommp3s); break;
-                case kIdEditHandle: events->OnMenu(MenuCommand::edithandle); break;
-                case kIdIdlerOn: events->OnMenu(MenuCommand::idleron); break;
-                case kIdIdlerOff: events->OnMenu(MenuCommand::idleroff); break;
-                case kIdMin: events->OnMenu(MenuCommand::min); break;
-                case kIdExit: events->OnMenu(MenuCommand::exit); break;
-                default: break;
+        case WM_COMMAND:
+            if (lparam != 0) {
+                OnControl(LOWORD(wparam), HIWORD(wparam));
+            } else if (auto command = CommandOfItem(LOWORD(wparam))) {
+                events->OnCommand(*command);
             }
             return 0;
-        }
         case WM_TIMER:
             if (wparam == kIdlerTimerId) events->OnIdlerTick();
             return 0;
-        case kMsgTestIdlerInterval:
-            idler_interval = static_cast<unsigned>(wparam) > 0 ? static_cast<unsigned>(wparam) : kIdlerIntervalMs;
-            return 0;
-        case kMsgTestQueryCheck:
-            return IsItemChecked(menu.get(), static_cast<int>(wparam)) ? 1 : 0;
         case WM_QUERYENDSESSION:
             return TRUE;
         case WM_ENDSESSION:
@@ -393,10 +273,17 @@ LRESULT MainWindow::Impl::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
         case WM_NCDESTROY:
             window = nullptr;
             return 0;
-        default:
+        default: {
+            std::intptr_t result = 0;
+            if (hook && hook(message, wparam, lparam, result)) return result;
             return DefWindowProcW(window, message, wparam, lparam);
+        }
     }
 }
+
+void MainWindow::SetIdlerInterval(unsigned ms) { impl_->idler_interval = ms > 0 ? ms : kIdlerIntervalMs; }
+
+void MainWindow::SetMessageHook(MessageHook hook) { impl_->hook = std::move(hook); }
 
 void MainWindow::Close() {
     if (impl_->window) PostMessageW(impl_->window, WM_CLOSE, 0, 0);
@@ -414,18 +301,16 @@ void MainWindow::MakeTopmost() {
 
 void MainWindow::Minimize() { ShowWindow(impl_->window, SW_MINIMIZE); }
 
-std::wstring MainWindow::Caption(HiddenLabel label) const { return WindowText(impl_->Hidden(label)); }
+std::wstring MainWindow::Caption(HiddenLabel label) const { return WindowText(impl_->Label(label)); }
 
 void MainWindow::SetCaption(HiddenLabel label, const std::wstring& text) {
-    SetWindowTextW(impl_->Hidden(label), text.c_str());
+    SetWindowTextW(impl_->Label(label), text.c_str());
 }
 
-bool MainWindow::IsChecked(CheckItem item) const {
-    return IsItemChecked(impl_->menu.get(), CheckId(item));
-}
+bool MainWindow::IsChecked(CheckItem item) const { return IsItemChecked(impl_->menu.get(), ItemOfCheck(item)); }
 
 void MainWindow::SetChecked(CheckItem item, bool checked) {
-    CheckMenuItem(impl_->menu.get(), static_cast<UINT>(CheckId(item)),
+    CheckMenuItem(impl_->menu.get(), static_cast<UINT>(ItemOfCheck(item)),
                   MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
 }
 
@@ -446,6 +331,9 @@ bool MainWindow::SetListDirectory(const std::wstring& dir) {
     m.folder = std::move(folder);
     SendMessageW(m.list, WM_SETREDRAW, FALSE, 0);
     SendMessageW(m.list, LB_RESETCONTENT, 0, 0);
+    std::size_t chars = 0;
+    for (const auto& name : m.folder.files) chars += name.size() + 1;
+    SendMessageW(m.list, LB_INITSTORAGE, m.folder.files.size(), static_cast<LPARAM>(chars * sizeof(wchar_t)));
     for (const auto& name : m.folder.files)
         SendMessageW(m.list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
     SendMessageW(m.list, WM_SETREDRAW, TRUE, 0);
@@ -485,12 +373,6 @@ std::wstring MainWindow::AskText(const std::wstring& prompt, const std::wstring&
 
 void MainWindow::Tell(const std::wstring& message) {
     MessageBoxW(impl_->window, message.c_str(), kCaption, MB_OK | MB_ICONWARNING);
-}
-
-std::wstring MainWindow::MusicFolder() {
-    wchar_t path[MAX_PATH] = {};
-    if (FAILED(SHGetFolderPathW(nullptr, CSIDL_MYMUSIC, nullptr, SHGFP_TYPE_CURRENT, path))) return {};
-    return path;
 }
 
 }  // namespace platform

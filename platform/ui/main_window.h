@@ -1,66 +1,59 @@
 #pragma once
 // zandor's one window: the skinned, borderless, topmost panel with the song
 // list, the four text buttons, the hidden state labels, the idle timer and
-// the popup menu. It renders state and forwards events; what an event does
-// is decided by whoever implements MainWindowEvents.
+// the popup menu. It renders state and raises events; what an event does is
+// decided by whoever implements WindowEvents.
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "platform/ui/window_controls.h"
+
 namespace platform {
 
-enum class MenuCommand { adv, editDIR, repeatmp3s, randommp3s, edithandle, idleron, idleroff, min, exit };
-enum class CheckItem { repeatmp3s, randommp3s, idleron, idleroff };
-enum class HiddenLabel { ascii, handle, repeatmode, randommode };
-
-class MainWindowEvents {
-public:
-    virtual ~MainWindowEvents() = default;
-    virtual void OnLoad() = 0;
-    virtual void OnUnload() = 0;
-    virtual void OnPlay() = 0;  // PLAY, and a double-click or Enter on an entry
-    virtual void OnStop() = 0;
-    virtual void OnRandom() = 0;
-    virtual void OnMenu(MenuCommand command) = 0;
-    virtual void OnIdlerTick() = 0;
-};
-
-class MainWindow {
+class MainWindow : public WindowControls {
 public:
     MainWindow();
-    ~MainWindow();
+    ~MainWindow() override;
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
     // Creates the window hidden, runs OnLoad, then shows it. False when the
     // window cannot be created.
-    bool Create(MainWindowEvents& events);
+    bool Create(WindowEvents& events);
     // Runs the message loop until the window is gone; returns the exit code.
     int Run();
-    // Unloads and closes the window, as any close request does.
-    void Close();
 
-    void SetRoundRegion();
-    void MakeTopmost();
-    void Minimize();
+    // Interval of the idle notifier the next time it is enabled.
+    void SetIdlerInterval(unsigned ms);
+    // Sees every message the window does not handle itself; true when it
+    // answered one, with the answer in `result`. Unset in the product.
+    using MessageHook =
+        std::function<bool(unsigned message, std::uintptr_t wparam, std::intptr_t lparam, std::intptr_t& result)>;
+    void SetMessageHook(MessageHook hook);
 
-    std::wstring Caption(HiddenLabel label) const;
-    void SetCaption(HiddenLabel label, const std::wstring& text);
-    bool IsChecked(CheckItem item) const;
-    void SetChecked(CheckItem item, bool checked);
-    void EnableIdler(bool enabled);
+    void SetRoundRegion() override;
+    void MakeTopmost() override;
+    void Minimize() override;
+    void Close() override;
 
-    std::wstring ListDirectory() const;
-    bool SetListDirectory(const std::wstring& dir);
-    std::size_t ListCount() const;
-    int ListIndex() const;
-    std::wstring ListFileName() const;
-    void SelectListIndex(int index);
+    std::wstring Caption(HiddenLabel label) const override;
+    void SetCaption(HiddenLabel label, const std::wstring& text) override;
+    bool IsChecked(CheckItem item) const override;
+    void SetChecked(CheckItem item, bool checked) override;
+    void EnableIdler(bool enabled) override;
 
-    std::wstring AskText(const std::wstring& prompt, const std::wstring& title, const std::wstring& default_text);
-    void Tell(const std::wstring& message);
+    std::wstring ListDirectory() const override;
+    bool SetListDirectory(const std::wstring& dir) override;
+    std::size_t ListCount() const override;
+    int ListIndex() const override;
+    std::wstring ListFileName() const override;
+    void SelectListIndex(int index) override;
 
-    // The user's Music folder, shown when no directory is stored.
-    static std::wstring MusicFolder();
+    std::wstring AskText(const std::wstring& prompt, const std::wstring& title,
+                         const std::wstring& default_text) override;
+    void Tell(const std::wstring& message) override;
 
 private:
     struct Impl;

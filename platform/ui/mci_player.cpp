@@ -66,21 +66,21 @@ void MciPlayer::Stop() {
 
 // True when the open file has stopped playing by itself. Wine rewinds the
 // position at the end, so the mode is all there is to ask.
-bool MciPlayer::AtEnd() const { return device_ != 0 && PlayState() != kPlaying; }
+bool MciPlayer::AtEnd() const { return device_ != 0 && State() != PlayState::playing; }
 
-int MciPlayer::PlayState() const {
-    if (device_ == 0) return kStopped;
+PlayState MciPlayer::State() const {
+    if (device_ == 0) return PlayState::stopped;
     // The numeric mode, not the text of "status ... mode", which a driver
     // may word in the system's language.
     MCI_STATUS_PARMS status{};
     status.dwItem = MCI_STATUS_MODE;
     if (mciSendCommandW(device_, MCI_STATUS, MCI_STATUS_ITEM, reinterpret_cast<DWORD_PTR>(&status)) != 0) {
-        return kStopped;
+        return PlayState::stopped;
     }
     switch (status.dwReturn) {
-        case MCI_MODE_PLAY: return kPlaying;
-        case MCI_MODE_PAUSE: return kPaused;
-        default: return kStopped;
+        case MCI_MODE_PLAY: return PlayState::playing;
+        case MCI_MODE_PAUSE: return PlayState::paused;
+        default: return PlayState::stopped;
     }
 }
 
@@ -89,6 +89,8 @@ void MciPlayer::Close() {
     Send(L"close " + alias_);
     alias_.clear();
     device_ = 0;
+    checks_left_ = 0;
+    if (window_) KillTimer(window_.get(), kEndCheckTimer);
     DropQueuedNotices();
 }
 

@@ -15,10 +15,6 @@ namespace platform {
 
 class MciPlayer : public MediaPlayer {
 public:
-    static constexpr int kStopped = 0;  // also: nothing open
-    static constexpr int kPaused = 1;
-    static constexpr int kPlaying = 2;
-
     // on_end_of_file runs on the creating thread, from its message loop, once
     // for each file that plays to its end; never for a stop or a replaced file.
     explicit MciPlayer(std::function<void()> on_end_of_file);
@@ -32,12 +28,12 @@ public:
     // refuses the file (then nothing is open).
     bool Open(const std::wstring& path) override;
     void Stop() override;
-    int PlayState() const override;
+    void Close() override;
+    PlayState State() const override;  // stopped also when nothing is open
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
     void OnNotify(WPARAM flags);
-    void Close();
     bool AtEnd() const;
     void CheckEnd();
     void DropQueuedNotices();

@@ -58,8 +58,11 @@ bool ListSongFolder(const std::wstring& dir, SongFolder& out) {
             files.emplace_back(data.cFileName);
     } while (FindNextFileW(find.get(), &data));
 
+    // Without regard to case, letter by letter: a locale-aware comparison
+    // costs more than reading the whole directory once it holds thousands.
     std::sort(files.begin(), files.end(), [](const std::wstring& a, const std::wstring& b) {
-        return CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.c_str(), -1, b.c_str(), -1) == CSTR_LESS_THAN;
+        return CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(), static_cast<int>(b.size()),
+                                    TRUE) == CSTR_LESS_THAN;
     });
     out.directory = full;
     out.files = std::move(files);

@@ -7,7 +7,7 @@ namespace platform {
 
 struct SongFolder {
     std::wstring directory;           // full path; a trailing backslash only for a root
-    std::vector<std::wstring> files;  // names only, sorted without regard to case
+    std::vector<std::wstring> files;  // names only, in order of their letters regardless of case
 };
 
 // The files (not directories) directly in `dir` whose names end in ".mp3" in

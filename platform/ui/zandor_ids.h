@@ -1,6 +1,6 @@
 #pragma once
-// Command ids of the main window's popup menu and labels, and its private
-// messages. Shared with the tests that drive zandor.exe from outside.
+// Command ids of the main window's popup menu and its controls. Shared with
+// the tests and tools that drive zandor.exe from outside.
 
 namespace platform {
 
@@ -22,19 +22,12 @@ constexpr int kIdPlayButton = 201;
 constexpr int kIdStopButton = 202;
 constexpr int kIdRandom = 203;
 constexpr int kIdMenuButton = 204;
-constexpr int kIdAsciiLabel = 210;
+constexpr int kIdBulletLabel = 210;
 constexpr int kIdHandleLabel = 211;
 constexpr int kIdRepeatModeLabel = 212;
 constexpr int kIdRandomModeLabel = 213;
 
 constexpr int kIdlerTimerId = 1;
 constexpr unsigned kIdlerIntervalMs = 60000;
-
-// Test-only: WM_APP + 77 with wParam = interval in ms sets the interval used
-// the next time the idle notifier is enabled. The product never sends it.
-constexpr unsigned kMsgTestIdlerInterval = 0x8000 + 77;
-// Test-only: WM_APP + 78 with wParam = a menu item id answers 1 when that
-// item is checked. Another process cannot read our menu directly.
-constexpr unsigned kMsgTestQueryCheck = 0x8000 + 78;
 
 }  // namespace platform

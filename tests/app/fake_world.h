@@ -7,19 +7,24 @@
 #include <vector>
 
 #include "app/ports.h"
+#include "platform/ui/media_player.h"
+#include "platform/ui/window_controls.h"
 
 namespace app_test {
 
 using Log = std::vector<std::wstring>;
 
-struct FakeView : app::View {
-    explicit FakeView(Log& sink) : log(sink) {}
+using platform::CheckItem;
+using platform::HiddenLabel;
+
+struct FakeWindow : platform::WindowControls {
+    explicit FakeWindow(Log& sink) : log(sink) {}
     Log& log;
-    std::map<app::Label, std::wstring> captions{{app::Label::ascii, L"\u2022"},
-                                                {app::Label::handle, L"m\u00EDf"},
-                                                {app::Label::repeatmode, L"off"},
-                                                {app::Label::randommode, L"off"}};
-    std::map<app::MenuCheck, bool> checks{{app::MenuCheck::idleroff, true}};
+    std::map<HiddenLabel, std::wstring> captions{{HiddenLabel::bullet, L"\u2022"},
+                                                 {HiddenLabel::handle, L"m\u00EDf"},
+                                                 {HiddenLabel::repeatmode, L"off"},
+                                                 {HiddenLabel::randommode, L"off"}};
+    std::map<CheckItem, bool> checks{{CheckItem::idleroff, true}};
     std::map<std::wstring, std::vector<std::wstring>> dirs;  // readable directories
     std::wstring dir;
     int index = -1;
@@ -29,13 +34,14 @@ struct FakeView : app::View {
     void SetRoundRegion() override { log.push_back(L"region"); }
     void MakeTopmost() override { log.push_back(L"topmost"); }
     void Minimize() override { log.push_back(L"minimize"); }
-    std::wstring Caption(app::Label l) const override { return captions.at(l); }
-    void SetCaption(app::Label l, const std::wstring& t) override { captions[l] = t; }
-    bool IsChecked(app::MenuCheck m) const override {
+    void Close() override { log.push_back(L"close window"); }
+    std::wstring Caption(HiddenLabel l) const override { return captions.at(l); }
+    void SetCaption(HiddenLabel l, const std::wstring& t) override { captions[l] = t; }
+    bool IsChecked(CheckItem m) const override {
         auto it = checks.find(m);
         return it != checks.end() && it->second;
     }
-    void SetChecked(app::MenuCheck m, bool c) override { checks[m] = c; }
+    void SetChecked(CheckItem m, bool c) override { checks[m] = c; }
     void EnableIdler(bool e) override {
         idler = e;
         log.push_back(e ? L"idler on" : L"idler off");
@@ -69,19 +75,24 @@ struct FakeChat : app::Chat {
     void Post(const std::wstring& line) override { log.push_back(L"post " + line); }
 };
 
-struct FakePlayer : app::Player {
+struct FakePlayer : platform::MediaPlayer {
     explicit FakePlayer(Log& sink) : log(sink) {}
     Log& log;
-    int state = 0;
-    void Open(const std::wstring& p) override {
+    platform::PlayState state = platform::PlayState::stopped;
+    bool Open(const std::wstring& p) override {
         log.push_back(L"open " + p);
-        state = 2;
+        state = platform::PlayState::playing;
+        return true;
     }
     void Stop() override {
         log.push_back(L"stop");
-        state = 0;
+        state = platform::PlayState::stopped;
     }
-    int PlayState() override { return state; }
+    void Close() override {
+        log.push_back(L"close player");
+        state = platform::PlayState::stopped;
+    }
+    platform::PlayState State() const override { return state; }
 };
 
 struct FakeSettings : app::SettingsStore {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/win/test_hooks.h"
 #include "child_process.h"
 #include "platform/ui/zandor_ids.h"
 #include "standin_driver.h"
@@ -216,7 +217,7 @@ TEST_F(Player, IdlerGoesIdleTicksAndComesBack) {
     e2e::WriteSettingsFile({{"Directory", dir}, {"Handle", "Zed"}});
     e2e::ZandorApp app;
     ASSERT_TRUE(host.WaitForLines(1, 1));
-    SendMessageW(app.window(), platform::kMsgTestIdlerInterval, 1500, 0);
+    SendMessageW(app.window(), app::kMsgTestIdlerInterval, 1500, 0);
     app.Choose(platform::kIdIdlerOn);
     ASSERT_TRUE(host.WaitForLines(1, 4, 15000));  // going idle, then two ticks
     app.Choose(platform::kIdIdlerOff);

@@ -57,6 +57,10 @@ TEST_F(Startup, FirstStartPostsEngagedForNewUserWithModesUnchecked) {
         EXPECT_EQ(r.bottom - r.top, 150);
         EXPECT_TRUE(GetWindowLongW(app.window(), GWL_EXSTYLE) & WS_EX_TOPMOST);
         EXPECT_TRUE(GetWindowLongW(app.window(), GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+        // No title bar, frame, system menu, minimize or maximize box.
+        EXPECT_EQ(GetWindowLongW(app.window(), GWL_STYLE) &
+                      (WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX),
+                  0);
         // The rounded region from (3, 27): its top corners are cut, the rows
         // above 27 and the columns left of 3 are outside.
         HRGN rgn = CreateRectRgn(0, 0, 0, 0);
@@ -68,6 +72,19 @@ TEST_F(Startup, FirstStartPostsEngagedForNewUserWithModesUnchecked) {
         DeleteObject(rgn);
     }
     host.Stop();
+}
+
+// Only the test build answers the test-only messages: the product answers
+// a stranger's query for the checked "Disabled" item with nothing.
+TEST_F(Startup, TheProductAnswersNoTestMessage) {
+    StandinHost host;
+    e2e::WriteSettingsFile({{"Directory", empty_dir}});
+    {
+        e2e::ZandorApp test_build;
+        EXPECT_TRUE(test_build.IsChecked(platform::kIdIdlerOff));
+    }
+    e2e::ZandorApp product(e2e::ProductExe());
+    EXPECT_FALSE(product.IsChecked(platform::kIdIdlerOff));
 }
 
 TEST_F(Startup, StoredSettingsAreRestored) {

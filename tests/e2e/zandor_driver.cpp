@@ -4,12 +4,14 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "app/win/test_hooks.h"
 #include "platform/ui/input_box.h"
 #include "platform/ui/zandor_ids.h"
 
 namespace e2e {
 
 std::string ZandorExe() { return testsupport::ToWindowsPath(ZANDOR_EXE); }
+std::string ProductExe() { return testsupport::ToWindowsPath(ZANDOR_PRODUCT_EXE); }
 
 std::string SettingsPath() {
     char dir[MAX_PATH] = {};
@@ -46,8 +48,8 @@ void PumpFor(DWORD ms) {
     }
 }
 
-ZandorApp::ZandorApp() {
-    process_ = testsupport::ChildProcess::Start(ZandorExe(), {});
+ZandorApp::ZandorApp(const std::string& exe) {
+    process_ = testsupport::ChildProcess::Start(exe, {});
     const DWORD start = GetTickCount();
     while (GetTickCount() - start < 30000) {
         for (HWND w = FindWindowW(L"zandor", nullptr); w; w = FindWindowExW(nullptr, w, L"zandor", nullptr)) {
@@ -101,7 +103,7 @@ void ZandorApp::ActivateEntry(int index) const {
 bool ZandorApp::IsChecked(int item_id) const {
     // Menus of another process cannot be read here; the window answers for
     // its own menu through a query message instead.
-    return SendMessageW(window_, platform::kMsgTestQueryCheck, static_cast<WPARAM>(item_id), 0) != 0;
+    return SendMessageW(window_, app::kMsgTestQueryCheck, static_cast<WPARAM>(item_id), 0) != 0;
 }
 
 HWND WaitForDialog(const std::wstring& title, DWORD timeout_ms) {

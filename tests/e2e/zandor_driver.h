@@ -11,7 +11,10 @@
 
 namespace e2e {
 
+// The test build of zandor.exe, which answers the test-only messages, and
+// the product, which does not.
 std::string ZandorExe();
+std::string ProductExe();
 
 // C:\windows\zandor.file of the prefix the tests run in.
 std::string SettingsPath();
@@ -25,7 +28,7 @@ std::string StoredSetting(const std::string& section);
 class ZandorApp {
 public:
     // Starts zandor.exe and waits until its window shows; throws on failure.
-    ZandorApp();
+    explicit ZandorApp(const std::string& exe = ZandorExe());
     ~ZandorApp();
     ZandorApp(const ZandorApp&) = delete;
     ZandorApp& operator=(const ZandorApp&) = delete;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -49,7 +51,7 @@ protected:
     platform::MciPlayer player_{[this] { ++ends_; }};
 
     bool WaitPlaying() {
-        return PumpUntil([this] { return player_.PlayState() == platform::MciPlayer::kPlaying; }, kStartDeadlineMs);
+        return PumpUntil([this] { return player_.State() == platform::PlayState::playing; }, kStartDeadlineMs);
     }
 };
 
@@ -60,7 +62,7 @@ TEST_F(MciPlayerTest, PlaysAtOnceAndRaisesEndOfFileOnceWhenTheFileEnds) {
     ASSERT_TRUE(PumpUntil([this] { return ends_ > 0; }, kEndDeadlineMs));
     PumpFor(kPastTheEndMs);
     EXPECT_EQ(ends_, 1);
-    EXPECT_NE(player_.PlayState(), platform::MciPlayer::kPlaying);
+    EXPECT_NE(player_.State(), platform::PlayState::playing);
 }
 
 TEST_F(MciPlayerTest, NamesWithSpacesAndCapitalsPlay) {
@@ -74,7 +76,7 @@ TEST_F(MciPlayerTest, StopRaisesNoEndOfFile) {
     ASSERT_TRUE(player_.Open(MediaPath(L"one.mp3")));
     ASSERT_TRUE(WaitPlaying());
     player_.Stop();
-    EXPECT_NE(player_.PlayState(), platform::MciPlayer::kPlaying);
+    EXPECT_NE(player_.State(), platform::PlayState::playing);
     PumpFor(kPastTheEndMs);
     EXPECT_EQ(ends_, 0);
 }
@@ -121,19 +123,19 @@ TEST_F(MciPlayerTest, RefusedPathsPlayNothingAndLeavePlaybackAlone) {
     };
     for (const auto& path : refused) {
         EXPECT_FALSE(player_.Open(path));
-        EXPECT_EQ(player_.PlayState(), platform::MciPlayer::kStopped);
+        EXPECT_EQ(player_.State(), platform::PlayState::stopped);
     }
     ASSERT_TRUE(player_.Open(MediaPath(L"one.mp3")));
     ASSERT_TRUE(WaitPlaying());
     for (const auto& path : refused) EXPECT_FALSE(player_.Open(path));
-    EXPECT_EQ(player_.PlayState(), platform::MciPlayer::kPlaying);
+    EXPECT_EQ(player_.State(), platform::PlayState::playing);
     ASSERT_TRUE(PumpUntil([this] { return ends_ > 0; }, kEndDeadlineMs));
     EXPECT_EQ(ends_, 1);
 }
 
 TEST_F(MciPlayerTest, AMissingFileFailsQuietly) {
     EXPECT_FALSE(player_.Open(MediaPath(L"missing.mp3")));
-    EXPECT_EQ(player_.PlayState(), platform::MciPlayer::kStopped);
+    EXPECT_EQ(player_.State(), platform::PlayState::stopped);
     player_.Stop();  // with nothing open
     PumpFor(500);
     EXPECT_EQ(ends_, 0);
@@ -144,10 +146,81 @@ TEST(MciPlayer, DestroyingAPlayingPlayerRaisesNothing) {
     {
         platform::MciPlayer player([&] { ++ends; });
         ASSERT_TRUE(player.Open(MediaPath(L"one.mp3")));
-        ASSERT_TRUE(PumpUntil([&] { return player.PlayState() == platform::MciPlayer::kPlaying; }, kStartDeadlineMs));
+        ASSERT_TRUE(PumpUntil([&] { return player.State() == platform::PlayState::playing; }, kStartDeadlineMs));
     }
     PumpFor(kPastTheEndMs);
     EXPECT_EQ(ends, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The end notice of a file that finished while nothing ran this thread's
+// messages waits in the queue; closing the player (as the window's unload
+// does) must drop it.
+TEST_F(MciPlayerTest, CloseDropsAnEndAlreadyQueued) {
+    ASSERT_TRUE(player_.Open(MediaPath(L"one.mp3")));
+    ASSERT_TRUE(WaitPlaying());
+    Sleep(3000);  // the file ends; its notice is queued, not handled
+    player_.Close();
+    EXPECT_EQ(player_.State(), platform::PlayState::stopped);
+    PumpFor(kPastTheEndMs);
+    EXPECT_EQ(ends_, 0);
+    EXPECT_FALSE(player_.Open(L"")) << "a refused path after a close";
+    ASSERT_TRUE(player_.Open(MediaPath(L"two.mp3"))) << "the player opens again after a close";
+}
+
+std::string WindowsMediaPath(const wchar_t* name) {
+    const std::wstring w = MediaPath(name);
+    return std::string(w.begin(), w.end());
+}
+
+// Files that are not good MP3s: one that holds no sound is refused and
+// raises no end, so repeat mode cannot turn it into an endless run of lines;
+// a cut-off MP3 plays what it has and then ends once.
+TEST_F(MciPlayerTest, BrokenFilesRaiseNoEndWithoutPlaying) {
+    char tmp[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, tmp);
+    const std::string dir = std::string(tmp) + "zandor-bad-songs-" + std::to_string(GetCurrentProcessId());
+    CreateDirectoryA(dir.c_str(), nullptr);
+    std::string good;
+    {
+        std::ifstream in(WindowsMediaPath(L"one.mp3"), std::ios::binary);
+        good.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_GT(good.size(), 1000u);
+    struct Bad {
+        const char* name;
+        std::string bytes;
+        bool plays;
+    };
+    const Bad files[] = {
+        {"empty.mp3", "", false},
+        {"text.mp3", "this is not music\r\n", false},
+        {"junk.mp3", std::string(4096, '\xA5'), false},
+        {"half.mp3", good.substr(0, good.size() / 2), true},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        const std::string path = dir + "\\" + f.name;
+        std::ofstream(path, std::ios::binary) << f.bytes;
+        ends_ = 0;
+        bool seen_playing = false;
+        const bool opened = player_.Open(std::wstring(path.begin(), path.end()));
+        PumpUntil(
+            [&] {
+                seen_playing = seen_playing || player_.State() == platform::PlayState::playing;
+                return false;
+            },
+            kPastTheEndMs);
+        EXPECT_EQ(opened, f.plays);
+        EXPECT_EQ(seen_playing, f.plays);
+        EXPECT_EQ(ends_, f.plays ? 1 : 0);
+        player_.Close();
+        DeleteFileA(path.c_str());
+    }
+    RemoveDirectoryA(dir.c_str());
 }
 
 }  // namespace

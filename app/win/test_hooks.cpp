@@ -1,0 +1,25 @@
+#include "app/win/test_hooks.h"
+
+#include "platform/ui/layout.h"
+#include "platform/ui/main_window.h"
+
+namespace app {
+
+void InstallTestHooks(platform::MainWindow& window) {
+    window.SetMessageHook([&window](unsigned message, std::uintptr_t wparam, std::intptr_t, std::intptr_t& result) {
+        if (message == kMsgTestIdlerInterval) {
+            window.SetIdlerInterval(static_cast<unsigned>(wparam));
+            result = 0;
+            return true;
+        }
+        if (message == kMsgTestQueryCheck) {
+            result = 0;
+            for (const auto& c : platform::layout::kCheckedItems)
+                if (static_cast<std::uintptr_t>(c.id) == wparam) result = window.IsChecked(c.item) ? 1 : 0;
+            return true;
+        }
+        return false;
+    });
+}
+
+}  // namespace app

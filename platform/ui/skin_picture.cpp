@@ -1,0 +1,40 @@
+#include "platform/ui/skin_picture.h"
+
+namespace platform {
+
+SkinPicture SkinPicture::FromResource(HINSTANCE instance, int id) {
+    SkinPicture skin;
+    HRSRC found = FindResourceW(instance, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(10));  // RT_RCDATA
+    if (!found) return skin;
+    const DWORD size = SizeofResource(instance, found);
+    const void* bytes = LockResource(LoadResource(instance, found));
+    if (!bytes || size == 0) return skin;
+    // The loader reads from a stream, which wants memory of its own.
+    HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE, size);
+    if (!copy) return skin;
+    void* dst = GlobalLock(copy);
+    CopyMemory(dst, bytes, size);
+    GlobalUnlock(copy);
+    IStream* stream = nullptr;
+    if (FAILED(CreateStreamOnHGlobal(copy, TRUE, &stream))) {
+        GlobalFree(copy);
+        return skin;
+    }
+    IPicture* picture = nullptr;
+    if (SUCCEEDED(OleLoadPicture(stream, static_cast<LONG>(size), FALSE, IID_IPicture,
+                                 reinterpret_cast<void**>(&picture))))
+        skin.picture_.reset(picture);
+    stream->Release();
+    return skin;
+}
+
+void SkinPicture::Draw(HDC dc, int width, int height) const {
+    if (!picture_) return;
+    OLE_XSIZE_HIMETRIC w = 0;
+    OLE_YSIZE_HIMETRIC h = 0;
+    picture_->get_Width(&w);
+    picture_->get_Height(&h);
+    picture_->Render(dc, 0, 0, width, height, 0, h, w, -h, nullptr);
+}
+
+}  // namespace platform
