@@ -92,14 +92,23 @@ testing::AssertionResult TraceMatches(const std::vector<std::string>& expected, 
     size_t at = 0;
     bool matches = true;
     for (const std::string& want : expected) {
-        const bool repeated = want.size() >= 2 && want.compare(want.size() - 2, 2, " *") == 0;
-        const std::string line = repeated ? want.substr(0, want.size() - 2) : want;
-        if (at >= got.size() || got[at].Line() != line) {
+        if (want == "...") {
+            at = got.size();
+            break;
+        }
+        const bool tagged = want.size() >= 2 && want[want.size() - 2] == ' ' &&
+                            (want.back() == '+' || want.back() == '*');
+        const char repeat = tagged ? want.back() : '\0';
+        const std::string line = tagged ? want.substr(0, want.size() - 2) : want;
+        size_t seen = 0;
+        while (at < got.size() && got[at].Line() == line && (repeat != '\0' || seen == 0)) {
+            ++at;
+            ++seen;
+        }
+        if (seen == 0 && repeat != '*') {
             matches = false;
             break;
         }
-        ++at;
-        while (repeated && at < got.size() && got[at].Line() == line) ++at;
     }
     if (matches && at == got.size()) return testing::AssertionSuccess();
     std::string report = "expected:\n";

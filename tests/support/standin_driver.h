@@ -101,8 +101,10 @@ struct TracedMessage {
 std::vector<TracedMessage> ParseTrace(const std::string& bytes);
 
 // Whether the messages are exactly the expected lines (TracedMessage::Line),
-// in order; a line ending in " *" stands for one or more of that line in a
-// row. On a mismatch, says expected against got.
+// in order. A line ending in " +" stands for one or more of it in a row, " *"
+// for none or more, and a last line "..." for whatever follows; a repeated
+// line takes all it can, so the line after it must differ from it. On a
+// mismatch, says expected against got.
 testing::AssertionResult TraceMatches(const std::vector<std::string>& expected,
                                       const std::vector<TracedMessage>& got);
 
