@@ -9,6 +9,7 @@
 
 namespace standintest {
 
+using testsupport::PollUntil;
 using testsupport::StandinHost;
 
 inline HWND MdiClient(const StandinHost& host) { return FindWindowExA(host.frame(), nullptr, "MDIClient", nullptr); }
@@ -31,17 +32,6 @@ inline void SetText(HWND hwnd, const std::string& text) {
 inline void SendChatLine(HWND room, const std::string& text) {
     SetText(Input(room), text);
     SendMessageA(Input(room), WM_CHAR, 13, 0);
-}
-
-// True once ready() is, within the time.
-template <typename Ready>
-bool PollUntil(DWORD timeoutMs, Ready ready) {
-    const DWORD start = GetTickCount();
-    for (;;) {
-        if (ready()) return true;
-        if (GetTickCount() - start >= timeoutMs) return false;
-        Sleep(20);
-    }
 }
 
 // The document window with that caption, once it shows; 0 when none did.

@@ -7,8 +7,6 @@
 namespace testsupport {
 namespace {
 
-constexpr DWORD kPollMs = 20;
-
 std::string ReadFileBytes(const std::string& path) {
     HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -52,16 +50,6 @@ std::string UnescapeField(const std::string& field) {
         out += next == 'n' ? '\n' : next == 't' ? '\t' : next == 'r' ? '\r' : next;
     }
     return out;
-}
-
-template <typename Ready>
-bool PollUntil(DWORD timeoutMs, Ready ready) {
-    const DWORD start = GetTickCount();
-    for (;;) {
-        if (ready()) return true;
-        if (GetTickCount() - start >= timeoutMs) return false;
-        Sleep(kPollMs);
-    }
 }
 
 }  // namespace

@@ -108,6 +108,19 @@ std::vector<TracedMessage> ParseTrace(const std::string& bytes);
 testing::AssertionResult TraceMatches(const std::vector<std::string>& expected,
                                       const std::vector<TracedMessage>& got);
 
+inline constexpr DWORD kPollMs = 20;
+
+// True once ready() is, checked every kPollMs until the time is up.
+template <typename Ready>
+bool PollUntil(DWORD timeoutMs, Ready ready) {
+    const DWORD start = GetTickCount();
+    for (;;) {
+        if (ready()) return true;
+        if (GetTickCount() - start >= timeoutMs) return false;
+        Sleep(kPollMs);
+    }
+}
+
 // A start under Xvfb with no window manager was seen to take 13 s.
 inline constexpr DWORD kStandinStartTimeoutMs = 30000;
 
