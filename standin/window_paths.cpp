@@ -29,7 +29,8 @@ PathStep StepTo(HWND parent, HWND child) {
     char name[256] = {};
     GetClassNameA(child, name, sizeof name);
     PathStep step{name, 1};
-    for (HWND sibling = nullptr; (sibling = FindWindowExA(parent, sibling, name, nullptr)) != nullptr && sibling != child;) {
+    for (HWND sibling = FindWindowExA(parent, nullptr, name, nullptr); sibling && sibling != child;
+         sibling = FindWindowExA(parent, sibling, name, nullptr)) {
         ++step.index;
     }
     return step;

@@ -122,7 +122,9 @@ std::string ParseTrigger(const std::string& option, const std::string& text, Tri
     when.message = message->id;
     if (hash != std::string::npos) {
         const auto count = ParseNumber(text.substr(hash + 1), 1, kMostMessages);
-        if (!count) return option + ": \"" + text + "\": the count after # runs from 1 to " + std::to_string(kMostMessages);
+        if (!count) {
+            return option + ": \"" + text + "\": the count after # runs from 1 to " + std::to_string(kMostMessages);
+        }
         when.count = static_cast<int>(*count);
     }
     return {};
@@ -169,7 +171,9 @@ std::string ParseVanish(const std::string& arg, Vanish& vanish) {
     const bool hasWindow = TakeField(rest, when);
     if (!hasWindow) when = rest;
     std::string error = ParseTrigger("--vanish", when, vanish.when);
-    if (error.empty()) error = ParseTriggerWindow("--vanish", vanish.when, hasWindow, rest, !vanish.exitProgram, vanish.window);
+    if (error.empty()) {
+        error = ParseTriggerWindow("--vanish", vanish.when, hasWindow, rest, !vanish.exitProgram, vanish.window);
+    }
     return error;
 }
 
@@ -251,12 +255,14 @@ std::string UsageText(const Vocabulary& vocabulary) {
            "                  LB_GETITEMDATA#3) that WINDOW receives, answered first.\n"
            "                  FOR is MS or ever.\n"
            "  --slow          handles each message WINDOW receives MS late.\n"
-           "  --vanish        exit: the program ends (exit code " + std::to_string(kVanishExitCode) + "); close: WINDOW's\n"
+           "  --vanish        exit: the program ends (exit code " + std::to_string(kVanishExitCode) +
+           "); close: WINDOW's\n"
            "                  document window closes (the frame, when it is in none).\n"
            "  --lie           length=N: WM_GETTEXTLENGTH, LB_GETTEXTLEN and CB_GETLBTEXTLEN\n"
            "                  answer N (-1 to 2147483647). overlong=N: each read of an item's\n"
            "                  text makes the item N characters longer, so the next read\n"
-           "                  brings more than a length said before it (up to " + std::to_string(kLongestLyingItem) + ").\n"
+           "                  brings more than a length said before it (up to " +
+           std::to_string(kLongestLyingItem) + ").\n"
            "  WINDOW          CAPTION (a document window), CAPTION>CLASS#N>... (its N-th\n"
            "                  CLASS child, and so on; #1 may be left out), >CLASS... (the\n"
            "                  same from the frame), or > (the frame).\n";
@@ -326,7 +332,9 @@ ParsedScenario ParseScenario(const std::vector<std::string>& args, const Vocabul
     if (noWelcome && Lists(s, kWelcomeKind)) return fail("--no-welcome and a listed welcome window exclude each other");
     if (s.trace && s.recordDir.empty()) return fail("--trace needs --record");
     if (!noRoom && !Lists(s, kRoomKind)) s.windows.push_back({kRoomKind, kDefaultRoomCaption, {}, {}});
-    if (!noWelcome && !Lists(s, kWelcomeKind)) s.windows.push_back({kWelcomeKind, WelcomeCaption(s.screenName), {}, {}});
+    if (!noWelcome && !Lists(s, kWelcomeKind)) {
+        s.windows.push_back({kWelcomeKind, WelcomeCaption(s.screenName), {}, {}});
+    }
     if (!sawMembers) {
         s.members = {s.screenName};
         s.members.insert(s.members.end(), std::begin(kOtherMembers), std::end(kOtherMembers));

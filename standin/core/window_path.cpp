@@ -25,7 +25,9 @@ bool ParseStep(const std::string& text, PathStep& step) {
     }
     step.className = text.substr(0, hash);
     const std::string digits = text.substr(hash + 1);
-    if (digits.empty() || digits.size() > 4 || !std::all_of(digits.begin(), digits.end(), ::isdigit)) return false;
+    const bool number = !digits.empty() && digits.size() <= 4 &&
+                        std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!number) return false;
     step.index = std::stoi(digits);
     return step.index >= 1 && step.index <= kMostSiblings;
 }

@@ -145,14 +145,14 @@ TEST(StandinLie, OverlongItemsOutgrowTheLengthJustSaid) {
         {"Write Mail>_AOL_Combobox>ComboBox", "overlong", 50000},
     };
     StandinHost host(scenario);
-    HWND combo = FindWindowExA(FindWindowExA(FindWindowExA(MdiClient(host), nullptr, "AOL Child", "Write Mail"), nullptr,
-                                             "_AOL_Combobox", nullptr),
-                               nullptr, "ComboBox", nullptr);
+    HWND compose = FindWindowExA(MdiClient(host), nullptr, "AOL Child", "Write Mail");
+    HWND combo = FindWindowExA(FindWindowExA(compose, nullptr, "_AOL_Combobox", nullptr), nullptr, "ComboBox", nullptr);
     struct Case {
         HWND box;
         UINT length, text;
     };
-    for (const Case& c : {Case{MemberList(Room(host)), LB_GETTEXTLEN, LB_GETTEXT}, Case{combo, CB_GETLBTEXTLEN, CB_GETLBTEXT}}) {
+    const Case cases[] = {{MemberList(Room(host)), LB_GETTEXTLEN, LB_GETTEXT}, {combo, CB_GETLBTEXTLEN, CB_GETLBTEXT}};
+    for (const Case& c : cases) {
         for (int round = 0; round < 2; ++round) {
             const LRESULT said = SendMessageA(c.box, c.length, 0, 0);
             ASSERT_GT(said, 0);

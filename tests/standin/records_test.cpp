@@ -89,10 +89,13 @@ TEST(StandinMessages, NamesAndTheDetailsThatMatter) {
 }
 
 std::uint32_t Read32(const std::vector<unsigned char>& bytes, std::size_t at) {
-    return bytes.at(at) | bytes.at(at + 1) << 8 | bytes.at(at + 2) << 16 | static_cast<std::uint32_t>(bytes.at(at + 3)) << 24;
+    return bytes.at(at) | bytes.at(at + 1) << 8 | bytes.at(at + 2) << 16 |
+           static_cast<std::uint32_t>(bytes.at(at + 3)) << 24;
 }
 
-std::uint32_t Read32(const std::string& bytes) { return Read32(std::vector<unsigned char>(bytes.begin(), bytes.end()), 0); }
+std::uint32_t Read32(const std::string& bytes) {
+    return Read32(std::vector<unsigned char>(bytes.begin(), bytes.end()), 0);
+}
 
 TEST(StandinMemberRecords, EachEntryLeadsToItsNameAtTheFixedOffsets) {
     constexpr std::uint32_t kBase = 0x20000000;

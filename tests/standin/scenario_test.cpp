@@ -181,8 +181,8 @@ TEST(StandinCommandLine, SlowWindowsAndLies) {
 TEST(StandinCommandLine, UsageNamesEveryKindAndOption) {
     const std::string usage = standin::UsageText(kVocabulary);
     EXPECT_NE(usage.find("KIND is room, welcome, im, compose, mail or member."), std::string::npos) << usage;
-    for (const char* option : {"--screen-name", "--record", "--trace", "--window", "--room", "--no-room", "--no-welcome",
-                               "--members", "--open-delay", "--hang", "--slow", "--vanish", "--lie"}) {
+    for (const char* option : {"--screen-name", "--record", "--trace", "--window", "--room", "--no-room",
+                               "--no-welcome", "--members", "--open-delay", "--hang", "--slow", "--vanish", "--lie"}) {
         EXPECT_NE(usage.find(std::string("  ") + option + " "), std::string::npos) << option;
     }
     EXPECT_NE(usage.find("\"Room 1\""), std::string::npos);

@@ -178,10 +178,9 @@ TEST(StandinTrace, RecordsWhatOtherProgramsSendAndPostInOrder) {
     scenario.openDelayMs = 0;
     StandinHost host(scenario);
     HWND room = Documents(host).at(0);
-    HWND keyword = FindWindowExA(FindWindowExA(FindWindowExA(FindWindowExA(host.frame(), nullptr, "AOL Toolbar", nullptr),
-                                                             nullptr, "_AOL_Toolbar", nullptr),
-                                               nullptr, "_AOL_Combobox", nullptr),
-                                 nullptr, "Edit", nullptr);
+    HWND toolbar = FindWindowExA(FindWindowExA(host.frame(), nullptr, "AOL Toolbar", nullptr), nullptr, "_AOL_Toolbar",
+                                 nullptr);
+    HWND keyword = FindWindowExA(FindWindowExA(toolbar, nullptr, "_AOL_Combobox", nullptr), nullptr, "Edit", nullptr);
     ASSERT_EQ(host.Trace().size(), 0u);
 
     SendChatLine(room, "a\tb\nc");

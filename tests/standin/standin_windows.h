@@ -37,7 +37,10 @@ inline void SendChatLine(HWND room, const std::string& text) {
 // The document window with that caption, once it shows; 0 when none did.
 inline HWND WaitForDocument(const StandinHost& host, const std::string& caption, DWORD timeoutMs = 10000) {
     HWND found = nullptr;
-    PollUntil(timeoutMs, [&] { return (found = FindWindowExA(MdiClient(host), nullptr, "AOL Child", caption.c_str())) != nullptr; });
+    PollUntil(timeoutMs, [&] {
+        found = FindWindowExA(MdiClient(host), nullptr, "AOL Child", caption.c_str());
+        return found != nullptr;
+    });
     return found;
 }
 

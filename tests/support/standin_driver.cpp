@@ -66,7 +66,8 @@ std::vector<TracedMessage> ParseTrace(const std::string& bytes) {
         const std::string line = bytes.substr(start, end - start);
         for (size_t from = 0;;) {
             const auto tab = line.find('\t', from);
-            fields.push_back(UnescapeField(line.substr(from, tab == std::string::npos ? std::string::npos : tab - from)));
+            const size_t length = tab == std::string::npos ? std::string::npos : tab - from;
+            fields.push_back(UnescapeField(line.substr(from, length)));
             if (tab == std::string::npos) break;
             from = tab + 1;
         }
@@ -128,8 +129,8 @@ std::vector<std::string> StandinArguments(const StandinScenario& scenario, const
     if (scenario.openDelayMs >= 0) args.insert(args.end(), {"--open-delay", std::to_string(scenario.openDelayMs)});
     if (scenario.trace) args.push_back("--trace");
     for (const StandinHang& hang : scenario.hangs) {
-        args.insert(args.end(), {"--hang", When(hang.when) + ":" + (hang.forMs < 0 ? "ever" : std::to_string(hang.forMs)) +
-                                               WindowAfter(hang.when)});
+        const std::string duration = hang.forMs < 0 ? "ever" : std::to_string(hang.forMs);
+        args.insert(args.end(), {"--hang", When(hang.when) + ":" + duration + WindowAfter(hang.when)});
     }
     for (const StandinSlow& slow : scenario.slow) {
         args.insert(args.end(), {"--slow", std::to_string(slow.delayMs) + ":" + slow.window});
