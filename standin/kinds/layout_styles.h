@@ -1,5 +1,5 @@
 #pragma once
-// Control styles the kinds share.
+// Control ids and styles the kinds share.
 #include <windows.h>
 
 namespace standin {
