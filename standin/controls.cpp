@@ -1,5 +1,9 @@
 #include "controls.h"
 
+#include <algorithm>
+
+#include "watch.h"
+
 namespace standin {
 namespace {
 
@@ -98,7 +102,7 @@ const ControlKind* KindNamed(const char* className) {
     return nullptr;
 }
 
-LRESULT CALLBACK ControlProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+LRESULT HandleControlMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     const ControlKind* kind = KindOf(hwnd);
     LRESULT result = 0;
     if (kind && kind->hook && kind->hook(hwnd, msg, wp, lp, result)) return result;
@@ -106,6 +110,10 @@ LRESULT CALLBACK ControlProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     // Containers pass their children's notifications up, as dialogs expect.
     if (msg == WM_COMMAND) return SendMessageA(GetParent(hwnd), msg, wp, lp);
     return DefWindowProcA(hwnd, msg, wp, lp);
+}
+
+LRESULT CALLBACK ControlProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    return Watch(hwnd, msg, wp, lp, false, [&](Origin) { return HandleControlMessage(hwnd, msg, wp, lp); });
 }
 
 }  // namespace
@@ -132,15 +140,21 @@ bool RegisterControlClasses(HINSTANCE instance) {
     return true;
 }
 
-bool IsControlClass(const std::string& className) { return KindNamed(className.c_str()) != nullptr; }
+std::vector<std::string> ControlClassNames() {
+    std::vector<std::string> names;
+    for (const ControlKind& kind : g_kinds) names.emplace_back(kind.className);
+    return names;
+}
 
 HWND CreateControl(HWND parent, const char* className, const char* text, DWORD style, RECT box, int id) {
-    if (const ControlKind* kind = KindNamed(className)) style |= kind->classStyle;
+    const ControlKind* kind = KindNamed(className);
+    if (kind) style |= kind->classStyle;
     HWND hwnd = CreateWindowExA(0, className, text, WS_CHILD | WS_VISIBLE | style, box.left, box.top,
                                 box.right - box.left, box.bottom - box.top, parent,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                 reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(parent, GWLP_HINSTANCE)), nullptr);
     if (!hwnd) return nullptr;
+    if (!kind) WatchSystemControl(hwnd);
     SetWindowPos(hwnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(UiFont()), FALSE);
     return hwnd;
@@ -165,5 +179,13 @@ bool RegisterWindowClass(HINSTANCE instance, const char* className, WNDPROC proc
 }
 
 HFONT UiFont() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
+
+std::string WindowText(HWND hwnd) {
+    const int length = GetWindowTextLengthA(hwnd);
+    if (length <= 0) return {};
+    std::vector<char> buffer(static_cast<size_t>(length) + 1);
+    const int got = GetWindowTextA(hwnd, buffer.data(), length + 1);
+    return std::string(buffer.data(), static_cast<size_t>(std::clamp(got, 0, length)));
+}
 
 }  // namespace standin

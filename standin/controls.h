@@ -4,8 +4,12 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace standin {
+
+inline constexpr const char* kFrameClass = "AOL Frame25";
+inline constexpr const char* kDocumentClass = "AOL Child";
 
 // Sent by an editable "RICHCNTL" to its parent when Enter is pressed in it;
 // lParam is the box. A parent that sends the box's line answers non-zero;
@@ -19,11 +23,12 @@ inline constexpr UINT kMsgListDoubleClick = WM_APP + 2;
 // Registers every control class; false when one could not be registered.
 bool RegisterControlClasses(HINSTANCE instance);
 
-// True for one of the classes above (letter case aside).
-bool IsControlClass(const std::string& className);
+// The names of the classes above, for the command line's omit= and with=.
+std::vector<std::string> ControlClassNames();
 
 // Creates a control as the last of its parent's children in z-order, so the
-// order of creation is the order in which FindWindowExA finds them.
+// order of creation is the order in which FindWindowExA finds them. A control
+// of a system class is put under Watch as ours are.
 HWND CreateControl(HWND parent, const char* className, const char* text, DWORD style, RECT box, int id);
 
 // A control of the class with the style a plain one of its kind has, for a
@@ -36,5 +41,8 @@ bool RegisterWindowClass(HINSTANCE instance, const char* className, WNDPROC proc
 
 // The font every stand-in window uses.
 HFONT UiFont();
+
+// A window's caption or text, read as the host reads its own.
+std::string WindowText(HWND hwnd);
 
 }  // namespace standin

@@ -1,16 +1,15 @@
 #pragma once
-// The document windows: MDI children of class "AOL Child" (chat rooms,
-// the welcome window, instant messages, mail being written or read, and
-// member windows), each laid out as document_layout.h says.
+// The document windows: MDI children of class "AOL Child", each of a kind
+// from window_kinds.h, which gives its controls and its behaviour.
 #include <windows.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "member_records.h"
-#include "record.h"
-#include "scenario.h"
+#include "core/member_records.h"
+#include "core/scenario.h"
+#include "record_file.h"
+#include "window_kind.h"
 
 namespace standin {
 
@@ -24,12 +23,14 @@ struct HostSetup {
 
 // Registers the class; the windows made later all use this setup.
 bool RegisterDocumentClass(HINSTANCE instance, HostSetup setup);
+const HostSetup& Setup();
 
-// Opens a window in the MDI client. A room keeps its record and writes every
-// line it is sent to it. Returns 0 when the window could not be made.
-HWND CreateDocument(HWND mdiClient, const WindowSpec& spec, RecordFile roomRecord = {});
+// Opens a window of the spec's kind in the MDI client, its caption set only
+// once its controls are in. A kind that keeps a record writes every line
+// sent in the window to `record`. 0 when the window could not be made.
+HWND CreateDocument(HWND mdiClient, const WindowSpec& spec, RecordFile record = {});
 
 // The kind of one of our document windows; nothing for any other window.
-std::optional<WindowKind> DocumentKind(HWND hwnd);
+const WindowKind* KindOf(HWND hwnd);
 
 }  // namespace standin

@@ -3,11 +3,11 @@
 #include "controls.h"
 #include "host_log.h"
 #include "toolbar.h"
+#include "watch.h"
 
 namespace standin {
 namespace {
 
-constexpr const char* kFrameClass = "AOL Frame25";
 constexpr const char* kFrameCaption = "Host Client (stand-in)";
 constexpr UINT kFirstChildId = 0xFF00;
 
@@ -78,7 +78,7 @@ bool RunMenuCommand(HWND hwnd, UINT id) {
     }
 }
 
-LRESULT CALLBACK FrameProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+LRESULT HandleFrameMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
     case WM_CREATE: {
         HMENU windowMenu = nullptr;
@@ -113,6 +113,10 @@ LRESULT CALLBACK FrameProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         break;
     }
     return DefFrameProcA(hwnd, g_frame.mdiClient, msg, wp, lp);
+}
+
+LRESULT CALLBACK FrameProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    return Watch(hwnd, msg, wp, lp, false, [&](Origin) { return HandleFrameMessage(hwnd, msg, wp, lp); });
 }
 
 }  // namespace

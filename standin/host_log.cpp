@@ -1,6 +1,6 @@
 #include "host_log.h"
 
-#include "record.h"
+#include "record_file.h"
 
 namespace standin {
 namespace {

@@ -7,19 +7,26 @@
 #include <vector>
 
 #include "controls.h"
+#include "core/scenario.h"
 #include "document.h"
 #include "frame.h"
 #include "host_log.h"
-#include "member_records.h"
-#include "record.h"
-#include "scenario.h"
+#include "lies.h"
+#include "member_memory.h"
+#include "misbehaviour.h"
+#include "record_file.h"
+#include "trace.h"
+#include "watch.h"
+#include "window_kinds.h"
 
 namespace {
 
 constexpr int kBadArguments = 2;
 
+standin::Vocabulary OurVocabulary() { return {standin::WindowKindNames(), standin::ControlClassNames()}; }
+
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "standin: %s\n%s", message.c_str(), standin::UsageText().c_str());
+    std::fprintf(stderr, "standin: %s\n%s", message.c_str(), standin::UsageText(OurVocabulary()).c_str());
     return kBadArguments;
 }
 
@@ -36,9 +43,10 @@ bool OpenRecords(const standin::Scenario& scenario, std::vector<standin::RecordF
     if (scenario.recordDir.empty()) return true;
     int room = 0;
     for (size_t i = 0; i < scenario.windows.size(); ++i) {
-        if (scenario.windows[i].kind != standin::WindowKind::Room) continue;
+        if (!standin::FindWindowKind(scenario.windows[i].kind)->keepsRecord) continue;
         if (!records[i].Open(scenario.recordDir, "room" + std::to_string(++room) + ".txt")) return false;
     }
+    if (scenario.trace && !standin::OpenTrace(scenario.recordDir)) return false;
     return standin::OpenHostLog(scenario.recordDir);
 }
 
@@ -54,18 +62,22 @@ void StackWindows(HWND mdiClient, const std::vector<HWND>& windows) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const standin::ParsedScenario parsed = standin::ParseScenario(std::vector<std::string>(argv + 1, argv + argc));
+    const standin::ParsedScenario parsed =
+        standin::ParseScenario(std::vector<std::string>(argv + 1, argv + argc), OurVocabulary());
     if (!parsed.error.empty()) return Fail(parsed.error);
     if (parsed.helpRequested) {
-        std::fputs(standin::UsageText().c_str(), stdout);
+        std::fputs(standin::UsageText(OurVocabulary()).c_str(), stdout);
         return 0;
     }
     const standin::Scenario& scenario = parsed.scenario;
 
     std::vector<standin::RecordFile> records;
     if (!OpenRecords(scenario, records)) return Fail("--record: cannot write in \"" + scenario.recordDir + "\"");
-    auto members = standin::LayOutMemberRecords(scenario.members);
+    auto members = standin::PlaceMemberRecords(scenario.members);
     if (!members) return Broken("no room below 2 GiB for the member records");
+    // A lie, too, needs to know who asks: the host's own questions get the truth.
+    if (standin::SetUpMisbehaviour(scenario) || scenario.trace || !scenario.lies.empty()) standin::StartWatching();
+    standin::SetUpLies(scenario.lies);
 
     HINSTANCE instance = GetModuleHandleA(nullptr);
     if (!standin::RegisterControlClasses(instance) ||
@@ -76,6 +88,7 @@ int main(int argc, char** argv) {
     HWND frame = standin::CreateFrame(instance);
     HWND mdiClient = standin::MdiClientOf(frame);
     if (!frame || !mdiClient) return Broken("cannot create the frame");
+    standin::ApplyLies(frame);
     std::vector<HWND> windows;
     for (size_t i = 0; i < scenario.windows.size(); ++i) {
         HWND window = standin::CreateDocument(mdiClient, scenario.windows[i], std::move(records[i]));
@@ -85,11 +98,13 @@ int main(int argc, char** argv) {
     StackWindows(mdiClient, windows);
     ShowWindow(frame, SW_SHOWNORMAL);
     UpdateWindow(frame);
+    standin::StartMisbehaving(frame);
 
     MSG msg;
     while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
         if (TranslateMDISysAccel(mdiClient, &msg)) continue;
         TranslateMessage(&msg);
+        const standin::DispatchMark mark(msg);
         DispatchMessageA(&msg);
     }
     return static_cast<int>(msg.wParam);

@@ -12,6 +12,7 @@
 
 #include "child_process.h"
 #include "standin_driver.h"
+#include "standin_windows.h"
 
 namespace {
 
@@ -21,11 +22,10 @@ using testsupport::StandinHost;
 using testsupport::StandinScenario;
 using testsupport::StandinWindow;
 using Strings = std::vector<std::string>;
+using namespace standintest;
 
 const char* const kRoomClasses[] = {"RICHCNTL", "_AOL_Listbox", "_AOL_Icon", "_AOL_Static"};
 const Strings kMemberWindowClasses = {"_AOL_Glyph", "_AOL_Static", "_AOL_Checkbox", "_AOL_Icon", "_AOL_Icon"};
-
-HWND MdiClient(const StandinHost& host) { return FindWindowExA(host.frame(), nullptr, "MDIClient", nullptr); }
 
 // The MDI children of class "AOL Child", in the order a search finds them.
 std::vector<HWND> Documents(const StandinHost& host) {
@@ -35,12 +35,6 @@ std::vector<HWND> Documents(const StandinHost& host) {
         documents.push_back(document);
     }
     return documents;
-}
-
-std::string Caption(HWND hwnd) {
-    char buffer[256] = {};
-    GetWindowTextA(hwnd, buffer, sizeof buffer);
-    return buffer;
 }
 
 Strings Captions(const std::vector<HWND>& windows) {
@@ -66,46 +60,6 @@ std::string Text(HWND hwnd) {
     std::vector<char> buffer(static_cast<size_t>(length) + 1);
     const auto got = SendMessageA(hwnd, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()));
     return std::string(buffer.data(), static_cast<size_t>(got));
-}
-
-HWND View(HWND room) { return FindWindowExA(room, nullptr, "RICHCNTL", nullptr); }
-HWND Input(HWND room) { return FindWindowExA(room, View(room), "RICHCNTL", nullptr); }
-HWND MemberList(HWND room) { return FindWindowExA(room, nullptr, "_AOL_Listbox", nullptr); }
-
-void SetText(HWND hwnd, const std::string& text) {
-    SendMessageA(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
-}
-
-// What zandor does to post a line: the text into the input box, then Enter.
-void SendChatLine(HWND room, const std::string& text) {
-    SetText(Input(room), text);
-    SendMessageA(Input(room), WM_CHAR, 13, 0);
-}
-
-// The document window with that caption, once it shows; 0 when none did.
-HWND WaitForDocument(const StandinHost& host, const std::string& caption, DWORD timeoutMs = 10000) {
-    const DWORD start = GetTickCount();
-    for (;;) {
-        if (HWND found = FindWindowExA(MdiClient(host), nullptr, "AOL Child", caption.c_str())) return found;
-        if (GetTickCount() - start >= timeoutMs) return nullptr;
-        Sleep(20);
-    }
-}
-
-bool WaitUntilGone(HWND hwnd, DWORD timeoutMs = 10000) {
-    const DWORD start = GetTickCount();
-    while (IsWindow(hwnd)) {
-        if (GetTickCount() - start >= timeoutMs) return false;
-        Sleep(20);
-    }
-    return true;
-}
-
-// What zandor does to open a member window: select, then post a double-click
-// with no position.
-void PostDoubleClick(HWND list, int index) {
-    SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
-    PostMessageA(list, WM_LBUTTONDBLCLK, 0, 0);
 }
 
 // Bytes of the stand-in's memory, read as zandor reads the member records.
@@ -166,7 +120,7 @@ TEST(StandinChatRoom, RecordsEachSentLineByteForByte) {
     StandinHost host({"Tester", {}, false});
     ASSERT_EQ(GetACP(), 1252u) << "the ANSI page decides every byte here";
     const std::vector<HWND> documents = Documents(host);
-    ASSERT_EQ(Captions(documents), (Strings{"Town Square - Lobby", "Welcome, Tester!"}));
+    ASSERT_EQ(Captions(documents), (Strings{"Room 1", "Welcome, Tester!"}));
 
     for (const std::string& line : lines) SendChatLine(documents[0], line);
 
@@ -213,6 +167,42 @@ TEST(StandinChatRoom, ViewIsTheFirstRichTextAndReadOnly) {
         names.push_back(RecordedName(memory, members, i).value_or("(unreadable)"));
     }
     EXPECT_EQ(names, (Strings{"Guest", "BlueHeron", "Marlowe22", "QuinceTart"})) << "the screen name comes first";
+}
+
+// Only what other programs send or post shows, each on its window's path;
+// what the host does to its own windows (emptying the input box, filling the
+// member window) does not.
+TEST(StandinTrace, RecordsWhatOtherProgramsSendAndPostInOrder) {
+    StandinScenario scenario;
+    scenario.trace = true;
+    scenario.openDelayMs = 0;
+    StandinHost host(scenario);
+    HWND room = Documents(host).at(0);
+    HWND toolbar = FindWindowExA(FindWindowExA(host.frame(), nullptr, "AOL Toolbar", nullptr), nullptr, "_AOL_Toolbar",
+                                 nullptr);
+    HWND keyword = FindWindowExA(FindWindowExA(toolbar, nullptr, "_AOL_Combobox", nullptr), nullptr, "Edit", nullptr);
+    ASSERT_EQ(host.Trace().size(), 0u);
+
+    SendChatLine(room, "a\tb\nc");
+    PostDoubleClick(MemberList(room), 1);
+    HWND member = WaitForDocument(host, "BlueHeron");
+    ASSERT_NE(member, nullptr);
+    SendMessageA(FindWindowExA(member, nullptr, "_AOL_Checkbox", nullptr), BM_GETCHECK, 0, 0);
+    PostMessageA(member, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(WaitUntilGone(member));
+    SetText(keyword, "kw");
+
+    EXPECT_TRUE(testsupport::TraceMatches(
+        {
+            "Room 1>RICHCNTL#2 sent WM_SETTEXT a\tb\nc",
+            "Room 1>RICHCNTL#2 sent WM_CHAR 13",
+            "Room 1>_AOL_Listbox sent LB_SETCURSEL 1",
+            "Room 1>_AOL_Listbox posted WM_LBUTTONDBLCLK 0 0",
+            "BlueHeron>_AOL_Checkbox sent BM_GETCHECK",
+            "BlueHeron posted WM_CLOSE",
+            ">AOL Toolbar>_AOL_Toolbar>_AOL_Combobox>Edit sent WM_SETTEXT kw",
+        },
+        host.Trace()));
 }
 
 TEST(StandinRooms, FirstListedIsFirstInZOrderAndEachKeepsItsOwnRecord) {
@@ -300,7 +290,7 @@ TEST(StandinWindows, DefaultRoomAndWelcomeGoBelowTheListedWindows) {
     StandinScenario bare;
     bare.noRoom = bare.noWelcome = true;
     const Case cases[] = {
-        {"no room listed", {"", {{"IM: a:b", {}, "im"}}}, {"IM: a:b", "Town Square - Lobby", "Welcome, Guest!"}},
+        {"no room listed", {"", {{"IM: a:b", {}, "im"}}}, {"IM: a:b", "Room 1", "Welcome, Guest!"}},
         {"welcome listed", {"", {{"Hello", {}, "welcome"}, {"R", {}}}}, {"Hello", "R"}},
         {"no room", {"", {{"Mail", {}, "mail"}}, true}, {"Mail", "Welcome, Guest!"}},
         {"neither", bare, {}},
@@ -454,21 +444,10 @@ TEST(StandinFrame, ClosingTheFrameEndsTheProgramCleanly) {
     EXPECT_EQ(host.HostLog(), Strings{}) << "the windows torn down at exit are not closes";
 }
 
-TEST(StandinCommandLine, BadArgumentsExitWithCode2) {
+// The parsing itself is tested natively; here the program acts on it.
+TEST(StandinCommandLine, ABadLineOrAnUnwritableRecordEndsTheStartWithCode2) {
     const std::vector<Strings> cases = {
         {"--bogus"},
-        {"--room"},
-        {"--screen-name", ""},
-        {"--room", "Room A:omit=_AOL_Nothing"},
-        {"--no-room", "--room", "Room A"},
-        {"--no-room", "--window", "room:Room A"},
-        {"--no-welcome", "--window", "welcome:Hi"},
-        {"--window", "chat:Room A"},
-        {"--window", "Room A"},
-        {"--window", "im:Bob:with=_AOL_Nothing"},
-        {"--members", "a,,b"},
-        {"--open-delay", "-1"},
-        {"--open-delay", "soon"},
         {"--record", "Z:\\no\\such\\folder\\here"},
     };
     for (const auto& args : cases) {

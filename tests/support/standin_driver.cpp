@@ -7,8 +7,6 @@
 namespace testsupport {
 namespace {
 
-constexpr DWORD kPollMs = 20;
-
 std::string ReadFileBytes(const std::string& path) {
     HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -32,7 +30,82 @@ HWND FindFrameOf(DWORD processId) {
     return nullptr;
 }
 
+std::string When(const StandinWhen& when) {
+    if (when.afterMs >= 0) return std::to_string(when.afterMs);
+    return when.message + (when.count != 1 ? "#" + std::to_string(when.count) : "");
+}
+
+std::string WindowAfter(const StandinWhen& when) { return when.window.empty() ? "" : ":" + when.window; }
+
+// One field of a trace line with its escapes undone: a backslash and then
+// n, t, r or a backslash.
+std::string UnescapeField(const std::string& field) {
+    std::string out;
+    for (size_t i = 0; i < field.size(); ++i) {
+        if (field[i] != '\\' || i + 1 == field.size()) {
+            out += field[i];
+            continue;
+        }
+        const char next = field[++i];
+        out += next == 'n' ? '\n' : next == 't' ? '\t' : next == 'r' ? '\r' : next;
+    }
+    return out;
+}
+
 }  // namespace
+
+std::string TracedMessage::Line() const {
+    return window + " " + how + " " + message + (detail.empty() ? "" : " " + detail);
+}
+
+std::vector<TracedMessage> ParseTrace(const std::string& bytes) {
+    std::vector<TracedMessage> messages;
+    size_t start = 0;
+    for (size_t end; (end = bytes.find('\n', start)) != std::string::npos; start = end + 1) {
+        std::vector<std::string> fields;
+        const std::string line = bytes.substr(start, end - start);
+        for (size_t from = 0;;) {
+            const auto tab = line.find('\t', from);
+            const size_t length = tab == std::string::npos ? std::string::npos : tab - from;
+            fields.push_back(UnescapeField(line.substr(from, length)));
+            if (tab == std::string::npos) break;
+            from = tab + 1;
+        }
+        fields.resize(4);
+        messages.push_back({fields[0], fields[1], fields[2], fields[3]});
+    }
+    return messages;
+}
+
+testing::AssertionResult TraceMatches(const std::vector<std::string>& expected, const std::vector<TracedMessage>& got) {
+    size_t at = 0;
+    bool matches = true;
+    for (const std::string& want : expected) {
+        if (want == "...") {
+            at = got.size();
+            break;
+        }
+        const bool tagged = want.size() >= 2 && want[want.size() - 2] == ' ' &&
+                            (want.back() == '+' || want.back() == '*');
+        const char repeat = tagged ? want.back() : '\0';
+        const std::string line = tagged ? want.substr(0, want.size() - 2) : want;
+        size_t seen = 0;
+        while (at < got.size() && got[at].Line() == line && (repeat != '\0' || seen == 0)) {
+            ++at;
+            ++seen;
+        }
+        if (seen == 0 && repeat != '*') {
+            matches = false;
+            break;
+        }
+    }
+    if (matches && at == got.size()) return testing::AssertionSuccess();
+    std::string report = "expected:\n";
+    for (const std::string& line : expected) report += "  " + line + "\n";
+    report += "got:\n";
+    for (const TracedMessage& message : got) report += "  " + message.Line() + "\n";
+    return testing::AssertionFailure() << report;
+}
 
 std::string DefaultStandinExe() { return ZANDOR_STANDIN_EXE; }
 
@@ -54,6 +127,21 @@ std::vector<std::string> StandinArguments(const StandinScenario& scenario, const
         args.insert(args.end(), {"--members", list});
     }
     if (scenario.openDelayMs >= 0) args.insert(args.end(), {"--open-delay", std::to_string(scenario.openDelayMs)});
+    if (scenario.trace) args.push_back("--trace");
+    for (const StandinHang& hang : scenario.hangs) {
+        const std::string duration = hang.forMs < 0 ? "ever" : std::to_string(hang.forMs);
+        args.insert(args.end(), {"--hang", When(hang.when) + ":" + duration + WindowAfter(hang.when)});
+    }
+    for (const StandinSlow& slow : scenario.slow) {
+        args.insert(args.end(), {"--slow", std::to_string(slow.delayMs) + ":" + slow.window});
+    }
+    for (const StandinVanish& vanish : scenario.vanishes) {
+        args.insert(args.end(), {"--vanish", std::string(vanish.exitProgram ? "exit:" : "close:") + When(vanish.when) +
+                                                 WindowAfter(vanish.when)});
+    }
+    for (const StandinLie& lie : scenario.lies) {
+        args.insert(args.end(), {"--lie", lie.kind + "=" + std::to_string(lie.value) + ":" + lie.window});
+    }
     return args;
 }
 
@@ -129,12 +217,7 @@ std::string StandinHost::RecordBytes(int room) const { return ReadFileBytes(Reco
 std::vector<std::string> StandinHost::ReceivedLines(int room) const { return ParseRecord(RecordBytes(room)); }
 
 bool StandinHost::WaitForLines(int room, size_t count, DWORD timeoutMs) const {
-    const DWORD start = GetTickCount();
-    for (;;) {
-        if (ReceivedLines(room).size() >= count) return true;
-        if (GetTickCount() - start >= timeoutMs) return false;
-        Sleep(kPollMs);
-    }
+    return PollUntil(timeoutMs, [&] { return ReceivedLines(room).size() >= count; });
 }
 
 std::vector<std::string> StandinHost::HostLog() const {
@@ -142,20 +225,28 @@ std::vector<std::string> StandinHost::HostLog() const {
 }
 
 bool StandinHost::WaitForHostLog(const std::string& line, DWORD timeoutMs) const {
-    const DWORD start = GetTickCount();
-    for (;;) {
+    return PollUntil(timeoutMs, [&] {
         const std::vector<std::string> log = HostLog();
-        if (std::find(log.begin(), log.end(), line) != log.end()) return true;
-        if (GetTickCount() - start >= timeoutMs) return false;
-        Sleep(kPollMs);
-    }
+        return std::find(log.begin(), log.end(), line) != log.end();
+    });
+}
+
+std::vector<TracedMessage> StandinHost::Trace() const {
+    return ParseTrace(ReadFileBytes(records_.path() + "\\trace.txt"));
+}
+
+bool StandinHost::WaitForTrace(size_t count, DWORD timeoutMs) const {
+    return PollUntil(timeoutMs, [&] { return Trace().size() >= count; });
 }
 
 std::optional<DWORD> StandinHost::Stop(DWORD timeoutMs) {
     if (!process_) return std::nullopt;
-    if (process_.IsRunning() && frame_) PostMessageA(frame_, WM_CLOSE, 0, 0);
+    DWORD_PTR ignored = 0;
+    const bool answers = process_.IsRunning() && frame_ &&
+                         SendMessageTimeoutA(frame_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG | SMTO_BLOCK, 1000, &ignored) != 0;
+    if (answers) PostMessageA(frame_, WM_CLOSE, 0, 0);
     std::optional<DWORD> code;
-    if (process_.WaitForExit(timeoutMs)) {
+    if (process_.WaitForExit(answers || !process_.IsRunning() ? timeoutMs : 0)) {
         code = process_.ExitCode();
     } else {
         process_.Kill();

@@ -1,23 +1,10 @@
-#include "record.h"
+#include "record_file.h"
 
 #include <utility>
 
-namespace standin {
+#include "core/record_line.h"
 
-std::string EscapeRecordLine(std::string_view line) {
-    std::string out;
-    out.reserve(line.size() + 1);
-    for (char c : line) {
-        if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\\') {
-            out += "\\\\";
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
+namespace standin {
 
 RecordFile::RecordFile(RecordFile&& o) noexcept : file_(std::exchange(o.file_, INVALID_HANDLE_VALUE)) {}
 
@@ -47,9 +34,11 @@ bool RecordFile::Open(const std::string& dir, const std::string& fileName) {
     return IsOpen();
 }
 
-void RecordFile::AppendLine(std::string_view line) {
+void RecordFile::AppendLine(std::string_view line) { AppendRaw(EscapeRecordLine(line)); }
+
+void RecordFile::AppendRaw(std::string_view escaped) {
     if (!IsOpen()) return;
-    const std::string bytes = EscapeRecordLine(line) + '\n';
+    const std::string bytes = std::string(escaped) + '\n';
     DWORD written = 0;
     WriteFile(file_, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
 }

@@ -7,12 +7,6 @@
 
 namespace standin {
 
-// The host keeps this per member, so a window opened again shows it.
-bool IsIgnored(const std::string& name);
-
-// Flips whether the member is ignored, ticks the box to match and logs it.
-void ToggleIgnored(const std::string& name, HWND box);
-
 // Opens the member's window on top of the MDI client and active, or brings
 // the one already open there; logs the open. 0 when it could not be made.
 HWND OpenMemberWindow(HWND mdiClient, const std::string& name);

@@ -1,16 +1,12 @@
 #pragma once
-// Record files that tests read while we run: each room's received lines and
-// the host's own events.
+// Record files that tests read while we run: each room's received lines, the
+// host's own events and the message trace.
 #include <windows.h>
 
 #include <string>
 #include <string_view>
 
 namespace standin {
-
-// One line as written to a record: '\n' becomes "\\n" and '\\' becomes
-// "\\\\", so each line of the file is exactly one line given.
-std::string EscapeRecordLine(std::string_view line);
 
 // Move-only owner of an open record file; a default one records nothing.
 class RecordFile {
@@ -25,8 +21,11 @@ public:
     // Creates (or empties) DIR\fileName; false when it cannot.
     bool Open(const std::string& dir, const std::string& fileName);
     bool IsOpen() const { return file_ != INVALID_HANDLE_VALUE; }
-    // Written straight through, so a reader sees the line at once.
+    // The line escaped as core/record_line.h says, and its '\n'. Written
+    // straight through, so a reader sees the line at once.
     void AppendLine(std::string_view line);
+    // A line already escaped, and its '\n'.
+    void AppendRaw(std::string_view escaped);
 
 private:
     void Close();

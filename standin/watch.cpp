@@ -1,0 +1,77 @@
+#include "watch.h"
+
+#include "core/messages.h"
+#include "misbehaviour.h"
+#include "trace.h"
+#include "window_paths.h"
+
+namespace standin {
+namespace {
+
+constexpr const char* kPreviousProcProp = "standin.previousProc";
+
+bool g_watching = false;
+// Messages handled inside the handling of another are our own doing.
+int g_depth = 0;
+struct {
+    const MSG* msg = nullptr;
+    bool pending = false;
+} g_dispatch;
+
+Origin OriginOf(HWND hwnd, UINT msg) {
+    if (g_depth > 0) return Origin::Inside;
+    if (g_dispatch.pending && g_dispatch.msg->hwnd == hwnd && g_dispatch.msg->message == msg) {
+        g_dispatch.pending = false;
+        return Origin::Posted;
+    }
+    return (InSendMessageEx(nullptr) & (ISMEX_SEND | ISMEX_NOTIFY | ISMEX_CALLBACK)) != 0 ? Origin::Sent
+                                                                                          : Origin::Inside;
+}
+
+LRESULT CALLBACK SystemControlProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    const auto previous = reinterpret_cast<WNDPROC>(GetPropA(hwnd, kPreviousProcProp));
+    if (!previous) return DefWindowProcA(hwnd, msg, wp, lp);
+    if (msg == WM_NCDESTROY) RemovePropA(hwnd, kPreviousProcProp);
+    return Watch(hwnd, msg, wp, lp, false, [&](Origin) { return CallWindowProcA(previous, hwnd, msg, wp, lp); });
+}
+
+}  // namespace
+
+bool Watching() { return g_watching; }
+
+void StartWatching() { g_watching = true; }
+
+void BeginWatch(WatchedMessage& m) {
+    m.origin = OriginOf(m.hwnd, m.msg);
+    ++g_depth;
+    // Only the messages other programs drive the host with count.
+    if (m.origin == Origin::Inside || !FindMessage(m.msg)) return;
+    m.path = PathOf(m.hwnd);
+    if (!m.path) return;
+    TraceMessage(m);
+    DelayIfSlow(*m.path);
+}
+
+void EndWatch(const WatchedMessage& m, LRESULT result) {
+    // Still counted as inside: what a trigger does is our own doing.
+    if (m.path) RunMessageTriggers(m, result);
+    --g_depth;
+}
+
+DispatchMark::DispatchMark(const MSG& msg) {
+    g_dispatch.msg = &msg;
+    g_dispatch.pending = true;
+}
+
+DispatchMark::~DispatchMark() {
+    g_dispatch.msg = nullptr;
+    g_dispatch.pending = false;
+}
+
+void WatchSystemControl(HWND control) {
+    const auto previous = GetWindowLongPtrA(control, GWLP_WNDPROC);
+    SetPropA(control, kPreviousProcProp, reinterpret_cast<HANDLE>(previous));
+    SetWindowLongPtrA(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SystemControlProc));
+}
+
+}  // namespace standin

@@ -1,0 +1,63 @@
+#pragma once
+// Every window of ours hands its messages to Watch first. Messages from
+// another program (sent from another thread, or posted and taken from our
+// queue) are traced and may be answered late, or set off a hang or a
+// vanishing, as the scenario asks; our own messages pass untouched.
+#include <windows.h>
+
+#include <optional>
+
+#include "core/window_path.h"
+
+namespace standin {
+
+enum class Origin {
+    Inside,  // our own: sent by this thread, or during another message
+    Sent,    // sent by another program
+    Posted,  // posted, and taken from the queue by the message loop
+};
+
+struct WatchedMessage {
+    HWND hwnd;
+    UINT msg;
+    WPARAM wp;
+    LPARAM lp;
+    bool wide;  // the window procedure is a Unicode one: texts are UTF-16
+    Origin origin = Origin::Inside;
+    std::optional<WindowPath> path = std::nullopt;  // worked out for messages from outside
+};
+
+// True once a trace or a misbehaviour is set up; until then Watch costs one
+// test per message.
+bool Watching();
+void StartWatching();
+
+// The halves of Watch.
+void BeginWatch(WatchedMessage& m);
+void EndWatch(const WatchedMessage& m, LRESULT result);
+
+// Handles the message with handle(origin) between the two halves.
+template <typename Handle>
+LRESULT Watch(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, bool wide, Handle&& handle) {
+    if (!Watching()) return handle(Origin::Inside);
+    WatchedMessage m{hwnd, msg, wp, lp, wide};
+    BeginWatch(m);
+    const LRESULT result = handle(m.origin);
+    EndWatch(m, result);
+    return result;
+}
+
+// Marks the message the loop is about to dispatch, so the window that gets
+// it knows it was posted. One per DispatchMessage, cleared at the end.
+class DispatchMark {
+public:
+    explicit DispatchMark(const MSG& msg);
+    ~DispatchMark();
+    DispatchMark(const DispatchMark&) = delete;
+    DispatchMark& operator=(const DispatchMark&) = delete;
+};
+
+// Puts a control of a system class ("Edit", "ComboBox") under Watch too.
+void WatchSystemControl(HWND control);
+
+}  // namespace standin

@@ -1,0 +1,70 @@
+#pragma once
+// A kind of document window ("AOL Child"): its name on the command line,
+// its controls and their layout, how each control is set up, the labels it
+// paints and the hook that sees its messages first. Each kind lives in a
+// file of its own under kinds/ and has one line in window_kinds.cpp.
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "record_file.h"
+
+namespace standin {
+
+struct Document;
+
+// The control id of a control that the window's own code never asks for.
+inline constexpr int kPlainControlId = 1;
+
+// Gives a control what it needs once it exists: items, text, a state.
+using ControlSetUp = void (*)(HWND control, const Document& document);
+
+struct ControlSpec {
+    const char* className;
+    const char* text;
+    DWORD style;
+    RECT box;  // in the window's client area
+    int id = kPlainControlId;
+    ControlSetUp setUp = nullptr;
+    // The control this one is a child of: the index of an earlier entry of
+    // the same layout; -1 for a child of the window itself.
+    int parent = -1;
+};
+
+struct PaintedLabel {
+    int x, y;
+    const char* text;
+};
+
+// What a kind keeps per window beyond the common Document.
+struct KindState {
+    virtual ~KindState() = default;
+};
+
+// Sees each message of the window before the common handling; true when it
+// handled the message, with its answer in `result`.
+using MessageHook = bool (*)(Document& document, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
+
+struct WindowKind {
+    const char* name;  // as --window names it
+    SIZE size;         // the whole window
+    std::vector<ControlSpec> controls;  // top of the z-order first
+    std::vector<PaintedLabel> labels = {};
+    MessageHook hook = nullptr;
+    // A window of this kind keeps a record of the lines sent in it,
+    // DIR\room<N>.txt, counted over these windows only.
+    bool keepsRecord = false;
+    std::unique_ptr<KindState> (*newState)() = nullptr;
+};
+
+// One document window's own data, reached from its handle.
+struct Document {
+    const WindowKind* kind = nullptr;
+    std::string caption;  // as the window was opened
+    RecordFile record;  // open only for a kind that keeps one
+    std::unique_ptr<KindState> state;
+};
+
+}  // namespace standin

@@ -1,0 +1,34 @@
+#include "window_kinds.h"
+
+namespace standin {
+
+// Defined in kinds/, one file each.
+extern const WindowKind kRoomWindow;
+extern const WindowKind kWelcomeWindow;
+extern const WindowKind kInstantMessageWindow;
+extern const WindowKind kComposeWindow;
+extern const WindowKind kReadMailWindow;
+extern const WindowKind kMemberWindow;
+
+namespace {
+
+const WindowKind* const kWindowKinds[] = {
+    &kRoomWindow, &kWelcomeWindow, &kInstantMessageWindow, &kComposeWindow, &kReadMailWindow, &kMemberWindow,
+};
+
+}  // namespace
+
+const WindowKind* FindWindowKind(const std::string& name) {
+    for (const WindowKind* kind : kWindowKinds) {
+        if (name == kind->name) return kind;
+    }
+    return nullptr;
+}
+
+std::vector<std::string> WindowKindNames() {
+    std::vector<std::string> names;
+    for (const WindowKind* kind : kWindowKinds) names.emplace_back(kind->name);
+    return names;
+}
+
+}  // namespace standin
