@@ -7,6 +7,8 @@
 #include <iterator>
 #include <string>
 
+#include "wait_for.h"
+
 namespace {
 
 // The test MP3s are 1-second tones; every wait allows far more than that,
@@ -22,28 +24,13 @@ std::wstring MediaPath(const std::wstring& name) {
     return path;
 }
 
-// Runs this thread's messages, where MCI's notices arrive, until `done`
-// holds or the time is up.
+// This thread's messages, where MCI's notices arrive, run while a test waits.
+using testsupport::PumpMessagesFor;
 template <typename Done>
 bool PumpUntil(Done done, DWORD ms) {
-    const ULONGLONG end = GetTickCount64() + ms;
-    for (;;) {
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-        if (done()) return true;
-        const ULONGLONG now = GetTickCount64();
-        if (now >= end) return false;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(std::min<ULONGLONG>(end - now, 50)),
-                                  QS_ALLINPUT);
-    }
+    return testsupport::WaitFor(done, ms, 50);
 }
-
-void PumpFor(DWORD ms) {
-    PumpUntil([] { return false; }, ms);
-}
+void PumpFor(DWORD ms) { PumpMessagesFor(ms); }
 
 class MciPlayerTest : public ::testing::Test {
 protected:

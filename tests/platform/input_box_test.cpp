@@ -6,20 +6,14 @@
 #include <string>
 #include <thread>
 
+#include "wait_for.h"
+
 namespace {
 
 constexpr DWORD kWindowDeadlineMs = 30000;  // a first window under Xvfb can be slow
 
 // Finds the visible box by its dialog class and title, as a person sees it.
-HWND WaitForBox(const std::wstring& title) {
-    const ULONGLONG end = GetTickCount64() + kWindowDeadlineMs;
-    while (GetTickCount64() < end) {
-        HWND box = FindWindowW(L"#32770", title.c_str());
-        if (box && IsWindowVisible(box)) return box;
-        Sleep(20);
-    }
-    return nullptr;
-}
+HWND WaitForBox(const std::wstring& title) { return testsupport::WaitForDialog(title, kWindowDeadlineMs); }
 
 // What the driving thread saw of the box before it acted.
 struct Seen {
