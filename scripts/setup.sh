@@ -38,4 +38,16 @@ for f in /usr/lib/wine/wine /usr/lib/wine/wine64; do
         exit 1
     fi
 done
+# Where no 32-bit code runs, the i686 programs run in an emulated machine
+# (scripts/i686-vm): the emulator and what makes its disk image.
+if ! /usr/lib/wine/wineserver32 --version >/dev/null 2>&1; then
+    vm_pkgs=()
+    for p in qemu-system-x86 mmdebstrap e2fsprogs; do
+        dpkg -s "$p" >/dev/null 2>&1 || vm_pkgs+=("$p")
+    done
+    if [ ${#vm_pkgs[@]} -gt 0 ]; then
+        [ ${#need_pkgs[@]} -gt 0 ] || [ "${NEED_UPDATE:-0}" = 1 ] || apt-get update -q
+        DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${vm_pkgs[@]}"
+    fi
+fi
 echo "setup: packages ready"

@@ -201,6 +201,24 @@ if wants windows; then windows_suite; fi
 # --- further suites go here: each adds its counts and the names of its
 # failed tests to the summary with suite_result.
 
+# --- the real i686 programs, in an emulated machine (only where this one runs
+# no 32-bit code). ZANDOR_I686_VM=all runs every i686 test program there,
+# =off skips it. The machine's image is made on first use and cached.
+if [ "$run_preset" = windows64 ] && [ "${ZANDOR_I686_VM:-on}" != off ]; then
+    vm_args=()
+    [ "${ZANDOR_I686_VM:-on}" = all ] && vm_args=(--all)
+    echo "=== i686 programs in an emulated machine"
+    scripts/i686-vm test "${vm_args[@]}" 2>&1 | tee build/logs/i686-vm.log
+    [ "${PIPESTATUS[0]}" = 0 ] || failed_steps+=("i686 in the emulated machine")
+    vm_counts=$(sed -nE 's/^i686 in the emulated machine: ([0-9]+) passed, ([0-9]+) failed$/\1 \2/p' build/logs/i686-vm.log | tail -1)
+    if [ -n "$vm_counts" ]; then
+        passed=$((passed + ${vm_counts% *}))
+        failed=$((failed + ${vm_counts#* }))
+    else
+        failed=$((failed + 1))
+    fi
+fi
+
 echo
 if [ ${#failed_tests[@]} -gt 0 ]; then
     echo "failed tests:"

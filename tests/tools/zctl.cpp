@@ -1,13 +1,14 @@
 // zctl: works a running zandor from outside, for the run command's scripted
 // session. Commands:
 //   zctl wait [ms]          wait until zandor's window shows
+//   zctl host [ms]          wait until the stand-in host's frame shows
 //   zctl menu ITEM          choose a popup item: adv editDIR repeatmp3s
 //                           randommp3s edithandle idleron idleroff min exit
 //   zctl click LABEL        click play, stop or random
 //   zctl close              ask the window to close
 //   zctl select N           make list entry N current, as a click does
 //   zctl answer TITLE TEXT  type TEXT into the input box titled TITLE, press OK
-// Exit code 0 on success, 1 when zandor's window is not there, 2 on usage.
+// Exit code 0 on success, 1 when the window waited for is not there, 2 on usage.
 #include <windows.h>
 
 #include <cstdio>
@@ -43,7 +44,7 @@ int Lookup(const Name* names, std::size_t n, const char* name) {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: zctl wait [ms] | menu ITEM | click LABEL | close | select N | answer TITLE TEXT\n");
+    std::fprintf(stderr, "usage: zctl wait [ms] | host [ms] | menu ITEM | click LABEL | close | select N | answer TITLE TEXT\n");
     return 2;
 }
 
@@ -78,11 +79,14 @@ int Answer(const char* title, const char* text) {
 int main(int argc, char** argv) {
     if (argc < 2) return Usage();
     const char* command = argv[1];
-    if (std::strcmp(command, "wait") == 0) {
+    // The stand-in shows its frame once its rooms are made, so a host shown
+    // is a host that can take zandor's lines.
+    const bool waitHost = std::strcmp(command, "host") == 0;
+    if (waitHost || std::strcmp(command, "wait") == 0) {
         const DWORD limit = argc > 2 ? static_cast<DWORD>(std::strtoul(argv[2], nullptr, 10)) : 30000;
         const DWORD start = GetTickCount();
         do {
-            HWND w = FindWindowW(L"zandor", nullptr);
+            HWND w = waitHost ? FindWindowA("AOL Frame25", nullptr) : FindWindowW(L"zandor", nullptr);
             if (w && IsWindowVisible(w)) return 0;
             Sleep(100);
         } while (GetTickCount() - start < limit);
