@@ -17,6 +17,15 @@ endif()
 # exit code; scripts/test-report reads them back test by test.
 set(ZANDOR_TEST_RESULTS_DIR ${CMAKE_BINARY_DIR}/test-results CACHE INTERNAL "Results of the test programs")
 
+# The generated test media and the tests' private audio server; set here so
+# every test directory sees them on the first configure, whatever its order.
+set(ZANDOR_TEST_MEDIA_DIR ${CMAKE_BINARY_DIR}/test-media CACHE INTERNAL "Directory of the test MP3s")
+# A socket path must stay short, so the server's directory is under /tmp,
+# one per build tree.
+string(MD5 tree_hash ${CMAKE_BINARY_DIR})
+string(SUBSTRING ${tree_hash} 0 10 tree_hash)
+set(ZANDOR_TEST_AUDIO_DIR /tmp/zandor-audio-${tree_hash} CACHE INTERNAL "Runtime directory of the tests' PulseAudio")
+
 # zandor_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [LABELS l] [MEDIA])
 # One test program, run by ctest as one test: a Wine start costs seconds, so
 # its tests share one process and are reported by name from its XML report.

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Builds every configuration and runs every test:
-#   bash scripts/test.sh [native] [windows]
+#   bash scripts/test.sh [native] [windows] [i686]
 # (naming suites builds and runs only what those need; none: everything)
 #   native   g++ with AddressSanitizer and UBSan (text/ and the app's logic)
 #   windows  the 32-bit product, cross-built with mingw-w64 i686
 #   windows64  the same sources for x86_64, run where 32-bit code cannot be
+#   i686     the 32-bit test programs in an emulated x86 machine, where this
+#            one runs no 32-bit code
 # Warnings are errors here. Windows-side test programs run under Wine side by
 # side in lanes: each lane is a prefix of its own under build/lanes and a
 # private Xvfb, kept warm for the whole run. Every test is reported by name;
@@ -22,8 +24,8 @@ source scripts/wine-env.sh
 
 for suite in "$@"; do
     case "$suite" in
-        native | windows) ;;
-        *) echo "usage: $0 [native] [windows]" >&2; exit 2 ;;
+        native | windows | i686) ;;
+        *) echo "usage: $0 [native] [windows] [i686]" >&2; exit 2 ;;
     esac
 done
 wants() { [ ${#suites[@]} -eq 0 ] || [[ " ${suites[*]} " == *" $1 "* ]]; }
@@ -105,7 +107,7 @@ if wants native; then
 fi
 # The 32-bit product is built on every full run, and whenever it is the
 # build whose tests run here.
-if [ ${#suites[@]} -eq 0 ] || { wants windows && [ "$bits" = 32 ]; }; then
+if [ ${#suites[@]} -eq 0 ] || { wants windows && [ "$bits" = 32 ]; } || { [ ${#suites[@]} -gt 0 ] && wants i686 && [ "$bits" = 64 ]; }; then
     step "windows (i686) configure" cmake --preset windows -DZANDOR_WERROR=ON >/dev/null
     step "windows (i686) build" cmake --build --preset windows -j "$jobs"
 fi
@@ -204,19 +206,22 @@ if wants windows; then windows_suite; fi
 # --- the real i686 programs, in an emulated machine (only where this one runs
 # no 32-bit code). ZANDOR_I686_VM=all runs every i686 test program there,
 # =off skips it. The machine's image is made on first use and cached.
-if [ "$run_preset" = windows64 ] && [ "${ZANDOR_I686_VM:-on}" != off ]; then
-    vm_args=()
+i686_suite() {
+    local vm_args=() counts names=()
     [ "${ZANDOR_I686_VM:-on}" = all ] && vm_args=(--all)
     echo "=== i686 programs in an emulated machine"
     scripts/i686-vm test "${vm_args[@]}" 2>&1 | tee build/logs/i686-vm.log
     [ "${PIPESTATUS[0]}" = 0 ] || failed_steps+=("i686 in the emulated machine")
-    vm_counts=$(sed -nE 's/^i686 in the emulated machine: ([0-9]+) passed, ([0-9]+) failed$/\1 \2/p' build/logs/i686-vm.log | tail -1)
-    if [ -n "$vm_counts" ]; then
-        passed=$((passed + ${vm_counts% *}))
-        failed=$((failed + ${vm_counts#* }))
+    counts=$(sed -nE 's/^i686 in the emulated machine: ([0-9]+) passed, ([0-9]+) failed$/\1 \2/p' build/logs/i686-vm.log | tail -1)
+    mapfile -t names < <(sed -nE 's/^  FAIL  (.*)$/\1/p' build/logs/i686-vm.log)
+    if [ -n "$counts" ]; then
+        suite_result i686 "${counts% *}" "${counts#* }" "${names[@]}"
     else
-        failed=$((failed + 1))
+        suite_result i686 0 1 "the emulated machine reported no count"
     fi
+}
+if [ "$bits" = 64 ] && [ "${ZANDOR_I686_VM:-on}" != off ] && { [ ${#suites[@]} -eq 0 ] || wants i686; }; then
+    i686_suite
 fi
 
 echo
