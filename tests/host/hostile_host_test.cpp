@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "host/chat.h"
+#include "host/document_windows.h"
 #include "host_fixture.h"
 #include "platform/host/message.h"
 #include "util/list_control.h"
@@ -108,6 +109,12 @@ const Routine kGetListItemText{"GetListItemText", [] { return Narrow(util::GetLi
 const Routine kSetControlText{"SetControlText", [] { return util::SetControlText(Input(), L"set"), std::string(); }};
 const Routine kClickControl{"ClickControl", [] { return util::ClickControl(RoomIcon()), std::string(); }};
 const Routine kPressSpaceKey{"PressSpaceKey", [] { return util::PressSpaceKey(RoomIcon()), std::string(); }};
+const Routine kHideWindow{"HideWindow, UnhideWindow", [] {
+                              util::HideWindow(Room());
+                              util::UnhideWindow(Room());
+                              return std::string();
+                          }};
+const Routine kMakeNotTopmost{"MakeNotTopmost", [] { return util::MakeNotTopmost(host::FindFrame()), std::string(); }};
 
 // A room with four members, the user first, beside a mail being written, a
 // mail being read and an instant message.
@@ -150,7 +157,7 @@ milliseconds Timed(const StandinHost& host, const std::function<void()>& routine
 void Check(const StandinHost& host, const Routine& routine, const std::vector<std::string>& accepted) {
     std::string got = "(not run)";
     const milliseconds lasted = Timed(host, [&] { got = routine.run(); });
-    EXPECT_LT(lasted, kBound + routine.pauses) << routine.name;
+    EXPECT_LT(lasted.count(), (kBound + routine.pauses).count()) << routine.name << ", in ms";
     EXPECT_NE(std::find(accepted.begin(), accepted.end(), got), accepted.end())
         << routine.name << " reported \"" << got << "\", expected \"" << accepted.front() << "\"";
 }
@@ -185,6 +192,8 @@ TEST_F(HungHost, ForGoodEveryRoutineGivesUpWithinItsLimits) {
         {kSetControlText, ""},
         {kClickControl, ""},
         {kPressSpaceKey, ""},
+        {kHideWindow, ""},
+        {kMakeNotTopmost, ""},
     };
     for (const Row& row : rows) {
         StandinScenario s = Scenario();
@@ -352,7 +361,7 @@ TEST_F(Limits, LyingLengthsGiveTextsWithinTheCap) {
         std::vector<std::string> shapes;
         for (int read = 0; read < 2; ++read) {
             std::wstring text;
-            EXPECT_LT(Timed(host, [&] { text = row.read(); }), kBound);
+            EXPECT_LT(Timed(host, [&] { text = row.read(); }).count(), kBound.count()) << "ms";
             shapes.push_back(Shape(text));
         }
         EXPECT_EQ(shapes, row.shapes);
