@@ -11,6 +11,16 @@ HostWindow FindSendNowWindow() { return FindDocumentWindow(kinds::SendNow()); }
 
 HostWindow FindReadMailWindow() { return FindDocumentWindow(kinds::ReadMail()); }
 
+namespace {
+
+// A window still there that does not answer within the send limit: its host
+// closes nothing until it answers again.
+bool Unanswering(HostWindow window) {
+    return window != 0 && !platform::TrySendHostMessage(window, platform::msg::kNull) && platform::WindowExists(window);
+}
+
+}  // namespace
+
 void CloseMailWindows() {
     util::WaitUntil([] {
         util::RunPendingEvents();
@@ -20,6 +30,7 @@ void CloseMailWindows() {
         util::RunPendingEvents();
         platform::PostHostMessage(mail, platform::msg::kClose);
         util::RunPendingEvents();
+        if (Unanswering(compose) || Unanswering(mail)) return true;
         return compose == 0 && mail == 0;
     });
 }

@@ -16,7 +16,8 @@ HostWindow FindReadMailWindow();
 
 // Closes every compose and read-mail window: posts WM_CLOSE to both kinds,
 // letting events run, until a pass finds neither. Gives up after the
-// library's wait limit when a window will not close.
+// library's wait limit when a window will not close, and as soon as one does
+// not answer within the send limit.
 void CloseMailWindows();
 
 }  // namespace host

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <optional>
 
 #include "host/chat_room.h"
 #include "host/classes.h"
@@ -24,6 +25,28 @@ constexpr std::uint32_t kNameOffset = 6;
 
 HostWindow MemberListOf(HostWindow room) { return platform::FindChildWindow(room, 0, cls::kListbox); }
 
+// False once the window is gone or does not answer within the send limit.
+bool Answers(HostWindow window) { return platform::TrySendHostMessage(window, kNull).has_value(); }
+
+// The name of entry `index`, or nothing when the list has gone or stopped
+// answering: then the entries after it cannot be read either, and a name read
+// from a host that has gone is no name of its.
+std::optional<std::wstring> TryReadMemberName(HostWindow list, const platform::HostProcess& process, int index) {
+    // The host's addresses are 32-bit; so is the arithmetic on them.
+    const auto data = platform::TrySendHostMessage(list, kLbGetItemData, static_cast<std::uintptr_t>(index));
+    if (!data) return std::nullopt;
+    const auto record = static_cast<std::uint32_t>(*data);
+    unsigned char pointer[4] = {};
+    bool read = process.Read(record + kRecordPointerOffset, pointer, sizeof pointer);
+    const std::uint32_t names = pointer[0] | pointer[1] << 8 | pointer[2] << 16 | static_cast<std::uint32_t>(pointer[3]) << 24;
+    char name[kMemberNameBytes] = {};
+    read = process.Read(names + kNameOffset, name, sizeof name) && read;
+    // A record that leads nowhere is an entry with an empty name; a host
+    // that ended meanwhile has no entries left.
+    if (!read && !Answers(list)) return std::nullopt;
+    return DecodeMemberName(name);
+}
+
 // The walk that reading names shares. `visit` gets each entry's index and
 // name and returns false to stop. Says whether a room was open and the
 // host's process could be read; nothing is visited otherwise.
@@ -37,7 +60,8 @@ Walk WalkMembers(const std::function<bool(int, const std::wstring&)>& visit) {
     if (!process) return Walk::NoProcess;
     const auto n = static_cast<int>(platform::SendHostMessage(list, kLbGetCount));
     for (int i = 0; i < n; ++i) {
-        if (!visit(i, ReadMemberName(list, process, i))) break;
+        const std::optional<std::wstring> name = TryReadMemberName(list, process, i);
+        if (!name || !visit(i, *name)) break;
     }
     return Walk::Done;
 }
@@ -58,15 +82,7 @@ std::wstring DecodeMemberName(const char (&bytes)[kMemberNameBytes]) {
 }
 
 std::wstring ReadMemberName(HostWindow list, const platform::HostProcess& process, int index) {
-    // The host's addresses are 32-bit; so is the arithmetic on them.
-    const auto record = static_cast<std::uint32_t>(
-        platform::SendHostMessage(list, kLbGetItemData, static_cast<std::uintptr_t>(index)));
-    unsigned char pointer[4] = {};
-    process.Read(record + kRecordPointerOffset, pointer, sizeof pointer);
-    const std::uint32_t names = pointer[0] | pointer[1] << 8 | pointer[2] << 16 | static_cast<std::uint32_t>(pointer[3]) << 24;
-    char name[kMemberNameBytes] = {};
-    process.Read(names + kNameOffset, name, sizeof name);
-    return DecodeMemberName(name);
+    return TryReadMemberName(list, process, index).value_or(std::wstring());
 }
 
 int CountRoomMembers() {
@@ -109,8 +125,10 @@ void IgnoreMemberAt(int index) {
     if (!platform::TrySendHostMessage(list, kLbSetCurSel, static_cast<std::uintptr_t>(index))) return;
     platform::PostHostMessage(list, kLButtonDblClk);
 
+    // A list that stops answering will open nothing.
     HostWindow member = 0;
-    if (!util::WaitUntil([&member] { return (member = FindMemberWindow()) != 0; })) return;
+    util::WaitUntil([&member, list] { return (member = FindMemberWindow()) != 0 || !Answers(list); });
+    if (member == 0) return;
     util::RunPendingEvents();
     const HostWindow checkbox = platform::FindChildWindow(member, 0, cls::kCheckbox);
     util::RunPendingEvents();
@@ -142,7 +160,7 @@ void IgnoreMemberAt(int index) {
     // Until the host has closed it, the window would be found again by the
     // next call's wait for the member window it asks for. A host that does
     // not answer will not close it soon either.
-    if (answering) util::WaitUntil([member] { return !platform::WindowExists(member); });
+    if (answering) util::WaitUntil([member] { return !platform::WindowExists(member) || !Answers(member); });
 }
 
 }  // namespace host

@@ -39,7 +39,7 @@ int main() {
     app::WindowHandlers handlers(window, chat, *player, settings, random, platform::MusicFolder());
     handlers_of_player = &handlers;
 #ifdef ZANDOR_TEST_HOOKS
-    app::InstallTestHooks(window);
+    app::InstallTestHooks(window, *player);
 #endif
 
     if (!window.Create(handlers)) return 1;

@@ -3,7 +3,12 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 #include <mutex>
+#include <new>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "platform/host/hwnd.h"
@@ -76,6 +81,68 @@ void MarkUnanswering(HWND hwnd, DWORD thread) {
     SendMessageCallbackA(hwnd, WM_NULL, 0, 0, OnAnsweredAgain, thread);
 }
 
+enum class Chars { Ansi, Wide };
+
+std::optional<std::intptr_t> SendWithinLimit(HostWindow window, unsigned message, std::uintptr_t wparam,
+                                             std::intptr_t lparam, Chars chars) {
+    if (window == 0) return std::nullopt;
+    const HWND hwnd = ToHwnd(window);
+    // The owner is looked up only while some thread is known not to answer:
+    // it costs a trip to the window manager on every send otherwise.
+    if (AnyUnanswering() && IsUnanswering(GetWindowThreadProcessId(hwnd, nullptr))) return std::nullopt;
+    DWORD_PTR result = 0;
+    const auto limit = static_cast<UINT>(std::min<std::chrono::milliseconds::rep>(g_send_limit.count(), 0x7FFFFFFF));
+    // SMTO_NORMAL: messages sent to us meanwhile are still handled. A window
+    // of our own thread is called directly, with no limit.
+    const auto send = chars == Chars::Wide ? SendMessageTimeoutW : SendMessageTimeoutA;
+    if (send(hwnd, message, static_cast<WPARAM>(wparam), static_cast<LPARAM>(lparam), SMTO_NORMAL, limit, &result)) {
+        return static_cast<std::intptr_t>(result);
+    }
+    if (GetLastError() == ERROR_TIMEOUT) {
+        const DWORD thread = GetWindowThreadProcessId(hwnd, nullptr);
+        if (thread != 0 && thread != GetCurrentThreadId()) MarkUnanswering(hwnd, thread);
+    }
+    return std::nullopt;
+}
+
+// One item text question and its answer, shared between the caller and the
+// thread that asks.
+struct ItemTextQuery {
+    explicit ItemTextQuery(std::size_t capacity) : text(capacity, L'\0') {}
+    ItemTextQuery(const ItemTextQuery&) = delete;
+    ItemTextQuery& operator=(const ItemTextQuery&) = delete;
+    ~ItemTextQuery() {
+        if (done) CloseHandle(done);
+    }
+
+    void Run(HWND hwnd, unsigned message, std::uintptr_t index, DWORD limit) {
+        DWORD_PTR result = 0;
+        answered = SendMessageTimeoutW(hwnd, message, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()),
+                                       SMTO_NORMAL, limit, &result) != 0;
+        if (done) SetEvent(done);
+    }
+
+    // Waits up to `limit` for the asking thread, handling what is sent to
+    // this thread meanwhile as a send of its own would.
+    bool WaitForAnswer(DWORD limit) {
+        if (!done) return false;
+        const DWORD start = GetTickCount();
+        for (;;) {
+            const DWORD elapsed = GetTickCount() - start;
+            if (elapsed >= limit) return WaitForSingleObject(done, 0) == WAIT_OBJECT_0;
+            const DWORD woke = MsgWaitForMultipleObjects(1, &done, FALSE, limit - elapsed, QS_SENDMESSAGE);
+            if (woke == WAIT_OBJECT_0) return true;
+            if (woke != WAIT_OBJECT_0 + 1) return false;
+            MSG pending;
+            PeekMessageW(&pending, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+        }
+    }
+
+    std::wstring text;
+    std::atomic<bool> answered{false};
+    HANDLE done = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+};
+
 }  // namespace
 
 std::chrono::milliseconds SendLimit() { return g_send_limit; }
@@ -88,24 +155,43 @@ ScopedSendLimit::~ScopedSendLimit() { SetSendLimit(previous_); }
 
 std::optional<std::intptr_t> TrySendHostMessage(HostWindow window, unsigned message, std::uintptr_t wparam,
                                                 std::intptr_t lparam) {
-    if (window == 0) return std::nullopt;
-    const HWND hwnd = ToHwnd(window);
-    // The owner is looked up only while some thread is known not to answer:
-    // it costs a trip to the window manager on every send otherwise.
-    if (AnyUnanswering() && IsUnanswering(GetWindowThreadProcessId(hwnd, nullptr))) return std::nullopt;
-    DWORD_PTR result = 0;
-    const auto limit = static_cast<UINT>(std::min<std::chrono::milliseconds::rep>(g_send_limit.count(), 0x7FFFFFFF));
-    // SMTO_NORMAL: messages sent to us meanwhile are still handled. A window
-    // of our own thread is called directly, with no limit.
-    if (SendMessageTimeoutA(hwnd, message, static_cast<WPARAM>(wparam), static_cast<LPARAM>(lparam), SMTO_NORMAL,
-                            limit, &result)) {
-        return static_cast<std::intptr_t>(result);
+    return SendWithinLimit(window, message, wparam, lparam, Chars::Ansi);
+}
+
+std::optional<std::intptr_t> TrySendHostLengthQuery(HostWindow window, unsigned message, std::uintptr_t wparam) {
+    return SendWithinLimit(window, message, wparam, 0, Chars::Wide);
+}
+
+std::optional<std::wstring> SendHostItemTextQuery(HostWindow box, unsigned message, std::uintptr_t index,
+                                                  std::size_t capacity) {
+    if (box == 0 || capacity == 0) return std::nullopt;
+    const HWND hwnd = ToHwnd(box);
+    const DWORD thread = GetWindowThreadProcessId(hwnd, nullptr);
+    if (thread == 0 || IsUnanswering(thread)) return std::nullopt;
+    const auto limit = static_cast<DWORD>(std::min<std::chrono::milliseconds::rep>(g_send_limit.count(), 0x7FFFFFFF));
+    std::shared_ptr<ItemTextQuery> query;
+    try {
+        query = std::make_shared<ItemTextQuery>(capacity);
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
     }
-    if (GetLastError() == ERROR_TIMEOUT) {
-        const DWORD thread = GetWindowThreadProcessId(hwnd, nullptr);
-        if (thread != 0 && thread != GetCurrentThreadId()) MarkUnanswering(hwnd, thread);
+    if (thread == GetCurrentThreadId()) {
+        query->Run(hwnd, message, index, limit);
+    } else {
+        // The thread shares the query, so it may outlive this call and still
+        // write into a buffer of its own.
+        try {
+            std::thread([query, hwnd, message, index, limit] { query->Run(hwnd, message, index, limit); }).detach();
+        } catch (const std::system_error&) {
+            return std::nullopt;
+        }
+        if (!query->WaitForAnswer(limit)) {
+            MarkUnanswering(hwnd, thread);
+            return std::nullopt;
+        }
     }
-    return std::nullopt;
+    if (!query->answered) return std::nullopt;
+    return std::move(query->text);
 }
 
 std::intptr_t SendHostMessage(HostWindow window, unsigned message, std::uintptr_t wparam, std::intptr_t lparam) {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "platform/host/window.h"
 
@@ -67,6 +68,24 @@ std::optional<std::intptr_t> TrySendHostMessage(HostWindow window, unsigned mess
 // The same, reading a send that was not answered as 0.
 std::intptr_t SendHostMessage(HostWindow window, unsigned message, std::uintptr_t wparam = 0,
                               std::intptr_t lparam = 0);
+// A text length (WM_GETTEXTLENGTH, LB_GETTEXTLEN, CB_GETLBTEXTLEN) within
+// the send limit, asked in UTF-16. Asked in ANSI, Wine works the answer out
+// by fetching the whole text with a send of its own that has no limit: a
+// host that hangs holds the caller however short the limit, and a length of
+// 2^31 - 1 never comes back at all. On the single-byte ANSI page every
+// character is one byte, so the count is the same.
+std::optional<std::intptr_t> TrySendHostLengthQuery(HostWindow window, unsigned message, std::uintptr_t wparam = 0);
+// The text of item `index` of a list or combo box (LB_GETTEXT,
+// CB_GETLBTEXT), asked in UTF-16 (asked in ANSI across programs, Wine
+// answers in UTF-16 all the same), into a buffer of `capacity` characters
+// that is handed back whole: nothing when the box is 0 or gone or did not
+// answer within the send limit. The message carries no size, so `capacity`
+// must hold the whole item and its terminator. Wine asks the item's length
+// itself first, with a send that has no limit; so the question goes out on a
+// thread of its own, which is left behind if the box does not answer.
+std::optional<std::wstring> SendHostItemTextQuery(HostWindow box, unsigned message, std::uintptr_t index,
+                                                  std::size_t capacity);
+
 // PostMessageA; returns at once, nothing for window 0.
 void PostHostMessage(HostWindow window, unsigned message, std::uintptr_t wparam = 0, std::intptr_t lparam = 0);
 

@@ -59,7 +59,13 @@ void ShowHostWindow(HostWindow window, bool show) {
 }
 
 void SetNotTopmost(HostWindow window) {
-    if (window != 0) SetWindowPos(ToHwnd(window), HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    if (window == 0) return;
+    const HWND hwnd = ToHwnd(window);
+    // As ShowWindow, SetWindowPos waits for the thread of another program's
+    // window: the asynchronous form hands the request over instead.
+    UINT flags = SWP_NOMOVE | SWP_NOSIZE;
+    if (GetWindowThreadProcessId(hwnd, nullptr) != GetCurrentThreadId()) flags |= SWP_ASYNCWINDOWPOS;
+    SetWindowPos(hwnd, HWND_NOTOPMOST, 0, 0, 0, 0, flags);
 }
 
 bool WindowExists(HostWindow window) { return window != 0 && IsWindow(ToHwnd(window)); }

@@ -1,0 +1,415 @@
+// Every host routine and window helper against a host that hangs (for good,
+// or for a while and then answers again), answers late, vanishes in the
+// middle of a routine or lies about its text lengths. Each routine must come
+// back within a bound made of the small send and wait limits set here, and
+// report what its rules give for a window that is not there.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "host/chat.h"
+#include "host/document_windows.h"
+#include "host_fixture.h"
+#include "platform/host/message.h"
+#include "util/list_control.h"
+#include "util/wait.h"
+#include "util/window_actions.h"
+#include "util/window_text.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using hosttest::OwnWindow;
+using hosttest::Window;
+using std::chrono::milliseconds;
+using testsupport::After;
+using testsupport::On;
+using testsupport::StandinHost;
+using testsupport::StandinScenario;
+using Clock = std::chrono::steady_clock;
+using platform::HostWindow;
+
+constexpr milliseconds kSendLimit = 300ms;
+constexpr milliseconds kWaitLimit = 1000ms;
+// Room for a routine to let every send give up and run out every wait of
+// its own a few times over. A routine that waits on the host instead lasts
+// the host's whole hang, far longer.
+constexpr milliseconds kBound = 3 * kWaitLimit + 4 * kSendLimit;
+constexpr DWORD kHangMs = 3000;  // a hang "for a while"
+
+// The host's windows, found as the routines find them.
+HostWindow Room() { return host::FindChatRoom(); }
+HostWindow Input() {
+    return platform::FindChildWindow(Room(), platform::FindChildWindow(Room(), 0, "RICHCNTL"), "RICHCNTL");
+}
+HostWindow MemberList() { return platform::FindChildWindow(Room(), 0, "_AOL_Listbox"); }
+HostWindow RoomIcon() { return platform::FindChildWindow(Room(), 0, "_AOL_Icon"); }
+HostWindow SizeCombo() {
+    return platform::FindChildWindow(platform::FindChildWindow(host::FindSendNowWindow(), 0, "_AOL_Combobox"), 0,
+                                     "ComboBox");
+}
+
+std::string Narrow(const std::wstring& w) { return std::string(w.begin(), w.end()); }
+
+std::string Joined(const std::vector<std::string>& items) {
+    std::string out;
+    for (const std::string& item : items) out += (out.empty() ? "" : ",") + item;
+    return out;
+}
+
+// The finders read captions and look up children: no message of theirs
+// goes to the host, so a host that does not answer is found as usual.
+std::string Finders() {
+    std::string out;
+    for (const HostWindow w : {host::FindChatRoom(), host::FindImWindow(), host::FindSendNowWindow(),
+                               host::FindReadMailWindow(), host::FindMemberWindow()}) {
+        out += w != 0 ? "+" : "0";
+    }
+    return out + " " + Narrow(host::GetScreenName()) + " " + Narrow(util::GetWindowCaption(Room()));
+}
+
+std::string MembersListed() {
+    OwnWindow list("LISTBOX", 0);
+    util::ListBoxControl control(list.handle());
+    host::ListRoomMembers(control, true);
+    return Joined(list.Items());
+}
+
+std::string MembersInCombo() {
+    OwnWindow combo("COMBOBOX", CBS_DROPDOWN);
+    util::ComboBoxControl control(combo.handle());
+    host::ListRoomMembersInCombo(control, true);
+    return Joined(combo.Items(true)) + "|" + Narrow(util::GetControlText(combo.handle()));
+}
+
+struct Routine {
+    const char* name;
+    std::function<std::string()> run;  // what the routine reported, as text
+    milliseconds pauses = 0ms;         // waits of its own, whatever the host does
+};
+
+const Routine kFinders{"the finders, GetScreenName, GetWindowCaption", Finders};
+const Routine kSendChatLine{"SendChatLine", [] { return host::SendChatLine(L"hello room"), std::string(); }};
+const Routine kSendChatLines{"SendChatLines",
+                             [] { return host::SendChatLines(L"first line\r\nsecond line"), std::string(); }, 3000ms};
+const Routine kOpenKeyword{"OpenKeyword", [] { return host::OpenKeyword(L"town hall"), std::string(); }};
+const Routine kCountRoomMembers{"CountRoomMembers", [] { return std::to_string(host::CountRoomMembers()); }};
+const Routine kListRoomMembers{"ListRoomMembers", MembersListed};
+const Routine kListRoomMembersInCombo{"ListRoomMembersInCombo", MembersInCombo};
+const Routine kIgnoreMember{"IgnoreMember", [] { return host::IgnoreMember(L"Cy"), std::string(); }};
+const Routine kIgnoreMemberAt{"IgnoreMemberAt", [] { return host::IgnoreMemberAt(2), std::string(); }};
+const Routine kCloseMailWindows{"CloseMailWindows", [] { return host::CloseMailWindows(), std::string(); }};
+const Routine kGetControlText{"GetControlText", [] { return Narrow(util::GetControlText(Input())); }};
+const Routine kGetListItemText{"GetListItemText", [] { return Narrow(util::GetListItemText(MemberList())); }};
+const Routine kSetControlText{"SetControlText", [] { return util::SetControlText(Input(), L"set"), std::string(); }};
+const Routine kClickControl{"ClickControl", [] { return util::ClickControl(RoomIcon()), std::string(); }};
+const Routine kPressSpaceKey{"PressSpaceKey", [] { return util::PressSpaceKey(RoomIcon()), std::string(); }};
+const Routine kHideWindow{"HideWindow, UnhideWindow", [] {
+                              util::HideWindow(Room());
+                              util::UnhideWindow(Room());
+                              return std::string();
+                          }};
+const Routine kMakeNotTopmost{"MakeNotTopmost", [] { return util::MakeNotTopmost(host::FindFrame()), std::string(); }};
+
+// A room with four members, the user first, beside a mail being written, a
+// mail being read and an instant message.
+StandinScenario Scenario() {
+    StandinScenario s;
+    s.screenName = "Tester";
+    s.members = std::vector<std::string>{"Tester", "Ann", "BlueHeron", "Cy"};
+    s.windows = {Window("room", "Room 1"), Window("compose", "Write Mail"), Window("mail", "Re: lunch"),
+                 Window("im", "Instant Message From: Ann")};
+    return s;
+}
+
+// SendMessageTimeout of our own, which leaves the library's record of
+// unanswering hosts alone.
+bool Answers(HWND hwnd) {
+    DWORD_PTR ignored = 0;
+    return SendMessageTimeoutA(hwnd, WM_NULL, 0, 0, SMTO_NORMAL, 100, &ignored) != 0;
+}
+
+// Runs the routine, and says how long it took. Should it be held past all
+// reason, the host is ended, which lets any send go, so the test fails
+// instead of hanging.
+milliseconds Timed(const StandinHost& host, const std::function<void()>& routine) {
+    HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, host.processId());
+    HANDLE finished = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    std::thread watchdog([process, finished] {
+        if (WaitForSingleObject(finished, 60000) == WAIT_TIMEOUT && process) TerminateProcess(process, 99);
+    });
+    const auto start = Clock::now();
+    routine();
+    const auto lasted = std::chrono::duration_cast<milliseconds>(Clock::now() - start);
+    SetEvent(finished);
+    watchdog.join();
+    CloseHandle(finished);
+    if (process) CloseHandle(process);
+    return lasted;
+}
+
+// Runs the routine against `host` and checks its bound and its report.
+void Check(const StandinHost& host, const Routine& routine, const std::vector<std::string>& accepted) {
+    std::string got = "(not run)";
+    const milliseconds lasted = Timed(host, [&] { got = routine.run(); });
+    EXPECT_LT(lasted.count(), (kBound + routine.pauses).count()) << routine.name << ", in ms";
+    EXPECT_NE(std::find(accepted.begin(), accepted.end(), got), accepted.end())
+        << routine.name << " reported \"" << got << "\", expected \"" << accepted.front() << "\"";
+}
+
+struct Limits : ::testing::Test {
+    platform::ScopedSendLimit send{kSendLimit};
+    util::ScopedWaitLimit wait{kWaitLimit};
+};
+
+using HungHost = Limits;
+
+// Each routine meets a host of its own that has just stopped answering, so
+// each waits out a send limit of its own before it knows.
+TEST_F(HungHost, ForGoodEveryRoutineGivesUpWithinItsLimits) {
+    struct Row {
+        const Routine& routine;
+        std::string nothing;
+    };
+    const Row rows[] = {
+        {kFinders, "++++0 Tester Room 1"},
+        {kSendChatLine, ""},
+        {kSendChatLines, ""},
+        {kOpenKeyword, ""},
+        {kCountRoomMembers, "0"},
+        {kListRoomMembers, ""},
+        {kListRoomMembersInCombo, "|"},
+        {kIgnoreMember, ""},
+        {kIgnoreMemberAt, ""},
+        {kCloseMailWindows, ""},
+        {kGetControlText, ""},
+        {kGetListItemText, ""},
+        {kSetControlText, ""},
+        {kClickControl, ""},
+        {kPressSpaceKey, ""},
+        {kHideWindow, ""},
+        {kMakeNotTopmost, ""},
+    };
+    for (const Row& row : rows) {
+        StandinScenario s = Scenario();
+        s.hangs = {{After(200), -1}};
+        StandinHost host(s);
+        ASSERT_TRUE(testsupport::PollUntil(10000, [&] { return !Answers(host.frame()); })) << "the hang began";
+        Check(host, row.routine, {row.nothing});
+    }
+}
+
+// While the host hangs a routine gives up; once it answers again the same
+// routine works, and nothing of the call that gave up reaches the host late.
+TEST_F(HungHost, ForAWhileRoutinesGiveUpThenWorkOnceItAnswersAgain) {
+    struct Row {
+        const Routine& routine;
+        std::string hung, after;
+        std::vector<std::string> lines = {};  // what the room received in the end
+        std::vector<std::string> log = {};    // the host's events in the end
+    };
+    const Row rows[] = {
+        {kCountRoomMembers, "0", "4"},
+        {kListRoomMembers, "", "Tester,Ann,BlueHeron,Cy"},
+        {kGetListItemText, "", "Tester"},
+        {kGetControlText, "", "before"},  // what was set while it hung never arrived
+        {kSendChatLine, "", "", {"hello room"}},
+        {kIgnoreMemberAt, "", "", {}, {"open member BlueHeron", "ignore BlueHeron", "close BlueHeron"}},
+    };
+    for (const Row& row : rows) {
+        StandinScenario s = Scenario();
+        s.hangs = {{On("Room 1>RICHCNTL#2", "WM_SETTEXT"), static_cast<int>(kHangMs)}};
+        StandinHost host(s);
+        util::SetControlText(Input(), L"before");  // taken, then the host hangs
+        Check(host, row.routine, {row.hung});
+        util::SetControlText(Input(), L"set while hung");
+        ASSERT_TRUE(util::WaitUntil(
+            [&] { return !platform::IsKnownUnanswering(hosttest::H(host.frame())) && Answers(host.frame()); }, 20000ms))
+            << row.routine.name << ": answering again";
+        Check(host, row.routine, {row.after});
+        EXPECT_EQ(host.ReceivedLines(1), row.lines) << row.routine.name;
+        EXPECT_EQ(host.HostLog(), row.log) << row.routine.name;
+    }
+}
+
+// A host that answers each message to one window late: past the send limit
+// the routine gives up as if the window were not there; within it, the
+// routine works, only slower.
+TEST_F(Limits, ASlowHostIsWaitedForOnlyUpToTheSendLimit) {
+    const std::string input = "Room 1>RICHCNTL#2", list = "Room 1>_AOL_Listbox";
+    struct Row {
+        const Routine& routine;
+        std::string window;
+        int delayMs;
+        std::string reported;
+        std::vector<std::string> lines = {};
+    };
+    // Late past the send limit, or late within a roomier one: Wine carries an
+    // item text question as four messages (the length asked on both sides,
+    // then the text), each of them late.
+    constexpr int kLate = 700, kPrompt = 100;
+    constexpr milliseconds kRoomySendLimit = 1500ms;
+    const Row rows[] = {
+        {kSendChatLine, input, kLate, ""},
+        {kSendChatLine, input, kPrompt, "", {"hello room"}},
+        {kOpenKeyword, ">AOL Toolbar>_AOL_Toolbar>_AOL_Combobox>Edit", kLate, ""},
+        {kCountRoomMembers, list, kLate, "0"},
+        {kCountRoomMembers, list, kPrompt, "4"},
+        {kListRoomMembers, list, kLate, ""},
+        {kListRoomMembers, list, kPrompt, "Tester,Ann,BlueHeron,Cy"},
+        {kGetListItemText, list, kLate, ""},
+        {kGetListItemText, list, kPrompt, "Tester"},
+        {kGetControlText, input, kLate, ""},
+        {kCloseMailWindows, "Write Mail", kLate, ""},
+        {kClickControl, "Room 1>_AOL_Icon", kLate, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.window + " late by " + std::to_string(row.delayMs) + " ms");
+        platform::ScopedSendLimit limit(row.delayMs == kLate ? kSendLimit : kRoomySendLimit);
+        StandinScenario s = Scenario();
+        s.slow = {{row.window, row.delayMs}};
+        StandinHost host(s);
+        Check(host, row.routine, {row.reported});
+        EXPECT_EQ(host.ReceivedLines(1), row.lines) << row.routine.name;
+    }
+}
+
+// The host ends in the middle of a routine, once it has answered the
+// routine's message: the routine goes on as if the windows were not there,
+// and reports what it read before.
+TEST_F(Limits, AHostThatVanishesMidRoutineEndsItWithWhatWasReadBefore) {
+    const std::string input = "Room 1>RICHCNTL#2", list = "Room 1>_AOL_Listbox", icon = "Room 1>_AOL_Icon";
+    struct Row {
+        const Routine& routine;
+        testsupport::StandinWhen when;
+        std::vector<std::string> accepted;  // the first is the usual one
+    };
+    // The third entry's record is read as the host ends, so it may or may
+    // not be read in time.
+    const Row rows[] = {
+        {kSendChatLine, On(input, "WM_SETTEXT"), {""}},
+        {kSendChatLines, On(input, "WM_SETTEXT"), {""}},
+        {kOpenKeyword, On(">AOL Toolbar>_AOL_Toolbar>_AOL_Combobox>Edit", "WM_SETTEXT"), {""}},
+        {kCountRoomMembers, On(list, "LB_GETCOUNT"), {"4"}},
+        {kListRoomMembers, On(list, "LB_GETITEMDATA", 3), {"Tester,Ann,BlueHeron", "Tester,Ann"}},
+        {kListRoomMembersInCombo, On(list, "LB_GETITEMDATA", 3), {"Tester,Ann,BlueHeron|Tester", "Tester,Ann|Tester"}},
+        {kIgnoreMember, On(list, "LB_GETITEMDATA", 3), {""}},
+        {kIgnoreMemberAt, On("BlueHeron>_AOL_Checkbox", "BM_GETCHECK"), {""}},
+        {kCloseMailWindows, On("Write Mail", "WM_CLOSE"), {""}},
+        {kGetControlText, On(input, "WM_GETTEXTLENGTH"), {""}},
+        {kGetListItemText, On(list, "LB_GETTEXTLEN"), {""}},
+        {kClickControl, On(icon, "WM_LBUTTONDOWN"), {""}},
+        {kPressSpaceKey, On(icon, "WM_KEYDOWN"), {""}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.when.window + " " + row.when.message);
+        StandinScenario s = Scenario();
+        s.vanishes = {{true, row.when}};
+        StandinHost host(s);
+        Check(host, row.routine, row.accepted);
+        EXPECT_TRUE(host.WaitForExit(10000)) << row.routine.name << ": the host was to end";
+        EXPECT_EQ(Finders(), "00000  ") << "nothing is left to find";
+    }
+}
+
+// Up to the first NUL, at most eight characters of it, then the length.
+std::string Shape(const std::wstring& text) {
+    return Narrow(text.substr(0, std::min<std::size_t>(text.find(L'\0'), 8))) + "/" + std::to_string(text.size());
+}
+
+// Lengths that are no lengths, and items that grow with each read. A text
+// reader sizes its buffer from the length, never past the cap, and never
+// lets the host write past it.
+TEST_F(Limits, LyingLengthsGiveTextsWithinTheCap) {
+    const std::string cap = std::to_string(util::kMaxReadLength);
+    const std::string input = "Room 1>RICHCNTL#2", list = "Room 1>_AOL_Listbox";
+    struct Row {
+        std::string window;
+        const char* lie;
+        long long value;
+        std::function<std::wstring()> read;
+        std::vector<std::string> shapes;  // of two reads in a row
+    };
+    const auto control = [] { return util::GetControlText(Input()); };
+    const auto item = [] { return util::GetListItemText(MemberList()); };
+    const Row rows[] = {
+        // Cut to the cap; what the host did not write reads as code 0.
+        {input, "length", 2147483647, control, {"typed/" + cap, "typed/" + cap}},
+        {input, "length", -1, control, {"/0", "/0"}},
+        // A caption is read from the window manager, not asked of the host.
+        {"Room 1", "length", 2147483647, [] { return util::GetWindowCaption(Room()); }, {"Room 1/6", "Room 1/6"}},
+        // No buffer can be sized for an item longer than the cap.
+        {list, "length", 2147483647, item, {"/0", "/0"}},
+        {list, "length", 100000, item, {"Tester/100000", "Tester/100000"}},
+        {list, "length", -1, item, {"/0", "/0"}},
+        // Each read is as long as the length asked just before it.
+        {list, "overlong", 50000, item, {"Tester/6", "Tester##/50006"}},
+        {"Write Mail>_AOL_Combobox>ComboBox", "overlong", 50000,
+         [] { return util::ComboBoxControl(SizeCombo()).ItemText(0); }, {"Small/5", "Small###/50005"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.window + " " + row.lie + "=" + std::to_string(row.value));
+        StandinScenario s = Scenario();
+        s.lies = {{row.window, row.lie, row.value}};
+        StandinHost host(s);
+        util::SetControlText(Input(), L"typed");
+        std::vector<std::string> shapes;
+        for (int read = 0; read < 2; ++read) {
+            std::wstring text;
+            EXPECT_LT(Timed(host, [&] { text = row.read(); }).count(), kBound.count()) << "ms";
+            shapes.push_back(Shape(text));
+        }
+        EXPECT_EQ(shapes, row.shapes);
+        EXPECT_TRUE(Answers(host.frame())) << "the host lives on";
+    }
+}
+
+// Across programs, Wine answers a list's text in UTF-16 whatever was asked;
+// the item reads as the host holds it.
+TEST_F(Limits, AHostListItemReadsAsTheHostHoldsIt) {
+    StandinScenario s = Scenario();
+    s.members = std::vector<std::string>{"\xC5se", "Bo"};
+    StandinHost host(s);
+    EXPECT_EQ(util::GetListItemText(MemberList()), L"\u00C5se");
+    EXPECT_EQ(util::ListBoxControl(MemberList()).ItemText(1), L"Bo");
+}
+
+// The ignore box shows a click only late, or the host stops answering right
+// after it: the box is clicked once and ends ticked, never unticked again.
+TEST(IgnoreMemberAtLateHost, TheBoxIsClickedOnce) {
+    const std::string box = "BlueHeron>_AOL_Checkbox";
+    struct Row {
+        const char* name;
+        std::function<void(StandinScenario&)> misbehave;
+        milliseconds send_limit;
+    };
+    const Row rows[] = {
+        // Later than the half second a fixed settle would allow for.
+        {"slow box", [&](StandinScenario& s) { s.slow = {{box, 700}}; }, 3000ms},
+        {"hang after the click, longer than the send limit",
+         [&](StandinScenario& s) { s.hangs = {{On(box, "WM_LBUTTONUP"), 1500}}; }, 300ms},
+        {"hang after the click, within the send limit",
+         [&](StandinScenario& s) { s.hangs = {{On(box, "WM_LBUTTONUP"), 1500}}; }, 3000ms},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        platform::ScopedSendLimit send(row.send_limit);
+        util::ScopedWaitLimit wait(10000ms);
+        StandinScenario s = Scenario();
+        row.misbehave(s);
+        StandinHost host(s);
+        host::IgnoreMemberAt(2);
+        ASSERT_TRUE(host.WaitForHostLog("ignore BlueHeron"));
+        Sleep(2000);  // a second click, had there been one, would show by now
+        const auto log = host.HostLog();
+        EXPECT_EQ(std::count(log.begin(), log.end(), "ignore BlueHeron"), 1);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "unignore BlueHeron"), 0);
+    }
+}
+
+}  // namespace
