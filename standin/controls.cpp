@@ -7,9 +7,46 @@
 namespace standin {
 namespace {
 
-using ControlHook = bool (*)(HWND, UINT, WPARAM, LPARAM, LRESULT&);
-
 constexpr const char* kPressedProp = "standin.pressed";
+
+}  // namespace
+
+// A press and a release make a click, reported to the parent as BN_CLICKED:
+// the left button inside the control, or the space key. Done here rather than
+// by the button's own capture logic, which loses a press posted by another
+// program to a window that is not active.
+bool PressButtonHook(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+    const bool key = msg == WM_KEYDOWN || msg == WM_KEYUP;
+    if (key && wp != VK_SPACE) return false;
+    switch (msg) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_KEYDOWN:
+        SetPropA(hwnd, kPressedProp, reinterpret_cast<HANDLE>(1));
+        result = 0;
+        return true;
+    case WM_LBUTTONUP:
+    case WM_KEYUP: {
+        const bool pressed = RemovePropA(hwnd, kPressedProp) != nullptr;
+        RECT client;
+        GetClientRect(hwnd, &client);
+        const POINT at{static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))};
+        if (pressed && (key || PtInRect(&client, at))) {
+            SendMessageA(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), BN_CLICKED),
+                         reinterpret_cast<LPARAM>(hwnd));
+        }
+        result = 0;
+        return true;
+    }
+    case WM_NCDESTROY:
+        RemovePropA(hwnd, kPressedProp);
+        return false;
+    default:
+        return false;
+    }
+}
+
+namespace {
 
 // Enter in an editable box is the parent's to take as "send".
 bool RichTextHook(HWND hwnd, UINT msg, WPARAM wp, LPARAM, LRESULT& result) {
@@ -29,36 +66,6 @@ bool ListHook(HWND hwnd, UINT msg, WPARAM, LPARAM, LRESULT& result) {
     return true;
 }
 
-// A press and a release inside the box make a click, reported to the parent
-// as BN_CLICKED. Done here rather than by the button's capture logic, which
-// loses a press posted by another program to a window that is not active.
-bool CheckboxHook(HWND hwnd, UINT msg, WPARAM, LPARAM lp, LRESULT& result) {
-    switch (msg) {
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-        SetPropA(hwnd, kPressedProp, reinterpret_cast<HANDLE>(1));
-        result = 0;
-        return true;
-    case WM_LBUTTONUP: {
-        const bool pressed = RemovePropA(hwnd, kPressedProp) != nullptr;
-        RECT client;
-        GetClientRect(hwnd, &client);
-        const POINT at{static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))};
-        if (pressed && PtInRect(&client, at)) {
-            SendMessageA(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), BN_CLICKED),
-                         reinterpret_cast<LPARAM>(hwnd));
-        }
-        result = 0;
-        return true;
-    }
-    case WM_NCDESTROY:
-        RemovePropA(hwnd, kPressedProp);
-        return false;
-    default:
-        return false;
-    }
-}
-
 // One host class: its name, the system class it extends (none for a plain
 // container), an optional hook that sees each message first, the style
 // every control of the class has, and the style of a plain one.
@@ -75,11 +82,11 @@ struct ControlKind {
 ControlKind g_kinds[] = {
     {"RICHCNTL", "EDIT", RichTextHook, 0, WS_BORDER | ES_AUTOHSCROLL, nullptr, 0},
     {"_AOL_Listbox", "LISTBOX", ListHook, 0, WS_BORDER | WS_VSCROLL | LBS_NOINTEGRALHEIGHT, nullptr, 0},
-    {"_AOL_Icon", "BUTTON", nullptr, 0, BS_PUSHBUTTON, nullptr, 0},
+    {"_AOL_Icon", "BUTTON", PressButtonHook, 0, BS_PUSHBUTTON, nullptr, 0},
     {"_AOL_Static", "STATIC", nullptr, 0, SS_LEFT | SS_NOPREFIX, nullptr, 0},
     {"_AOL_Edit", "EDIT", nullptr, 0, WS_BORDER | ES_AUTOHSCROLL, nullptr, 0},
     {"_AOL_View", "EDIT", nullptr, ES_READONLY, WS_BORDER | ES_MULTILINE, nullptr, 0},
-    {"_AOL_Checkbox", "BUTTON", CheckboxHook, BS_CHECKBOX, 0, nullptr, 0},
+    {"_AOL_Checkbox", "BUTTON", PressButtonHook, BS_CHECKBOX, 0, nullptr, 0},
     {"_AOL_Glyph", "STATIC", nullptr, 0, SS_LEFT | SS_NOPREFIX, nullptr, 0},
     {"AOL Toolbar", nullptr, nullptr, 0, 0, nullptr, 0},
     {"_AOL_Toolbar", nullptr, nullptr, 0, 0, nullptr, 0},
@@ -146,7 +153,8 @@ std::vector<std::string> ControlClassNames() {
     return names;
 }
 
-HWND CreateControl(HWND parent, const char* className, const char* text, DWORD style, RECT box, int id) {
+HWND CreateControl(HWND parent, const char* className, const char* text, DWORD style, RECT box, int id,
+                   ControlHook hook) {
     const ControlKind* kind = KindNamed(className);
     if (kind) style |= kind->classStyle;
     HWND hwnd = CreateWindowExA(0, className, text, WS_CHILD | WS_VISIBLE | style, box.left, box.top,
@@ -154,7 +162,7 @@ HWND CreateControl(HWND parent, const char* className, const char* text, DWORD s
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                 reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(parent, GWLP_HINSTANCE)), nullptr);
     if (!hwnd) return nullptr;
-    if (!kind) WatchSystemControl(hwnd);
+    if (!kind) WatchSystemControl(hwnd, hook);
     SetWindowPos(hwnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(UiFont()), FALSE);
     return hwnd;

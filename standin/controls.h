@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "watch.h"
+
 namespace standin {
 
 inline constexpr const char* kFrameClass = "AOL Frame25";
@@ -28,8 +30,10 @@ std::vector<std::string> ControlClassNames();
 
 // Creates a control as the last of its parent's children in z-order, so the
 // order of creation is the order in which FindWindowExA finds them. A control
-// of a system class is put under Watch as ours are.
-HWND CreateControl(HWND parent, const char* className, const char* text, DWORD style, RECT box, int id);
+// of a system class is put under Watch as ours are, and `hook` (for a system
+// class only: ours have their class's hook) sees its messages first.
+HWND CreateControl(HWND parent, const char* className, const char* text, DWORD style, RECT box, int id,
+                   ControlHook hook = nullptr);
 
 // A control of the class with the style a plain one of its kind has, for a
 // window that a scenario gives an extra control.
@@ -38,6 +42,11 @@ HWND CreatePlainControl(HWND parent, const char* className, RECT box, int id);
 // Registers a top-level or document window class with the stand-in's icon
 // and cursor and a system colour (COLOR_*) as its background.
 bool RegisterWindowClass(HINSTANCE instance, const char* className, WNDPROC proc, int backgroundColour);
+
+// How "_AOL_Icon" and "_AOL_Checkbox" take a click, for a system "Button":
+// a press and a release of the left button or of the space key, sent or
+// posted, whether or not the window is active, make BN_CLICKED to the parent.
+bool PressButtonHook(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
 
 // The font every stand-in window uses.
 HFONT UiFont();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "controls.h"
+#include "frame.h"
 #include "host_log.h"
 #include "lies.h"
 #include "watch.h"
@@ -17,9 +18,17 @@ constexpr int kExtraWidth = 100;
 constexpr int kExtraHeight = 24;
 constexpr int kExtraGap = 8;
 
+// Marks our document windows, MDI children or top-level.
+constexpr const char* kDocumentProp = "standin.document";
+
 HostSetup g_setup;
+int g_roomRecords = 0;
 
 Document* DocumentOf(HWND hwnd) { return reinterpret_cast<Document*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA)); }
+
+bool IsMdiChild(HWND hwnd) { return (GetWindowLongA(hwnd, GWL_EXSTYLE) & WS_EX_MDICHILD) != 0; }
+
+HWND MdiClient() { return MdiClientOf(HostFrame()); }
 
 void PaintLabels(HWND hwnd, const Document* doc) {
     PAINTSTRUCT ps;
@@ -35,7 +44,9 @@ void PaintLabels(HWND hwnd, const Document* doc) {
     EndPaint(hwnd, &ps);
 }
 
-LRESULT HandleDocumentMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+using DefaultProc = LRESULT(WINAPI*)(HWND, UINT, WPARAM, LPARAM);
+
+LRESULT HandleDocumentMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, DefaultProc defaultProc) {
     Document* doc = DocumentOf(hwnd);
     LRESULT result = 0;
     if (doc && doc->kind->hook && doc->kind->hook(*doc, hwnd, msg, wp, lp, result)) return result;
@@ -49,15 +60,22 @@ LRESULT HandleDocumentMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_NCDESTROY:
         delete doc;
         SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+        RemovePropA(hwnd, kDocumentProp);
         break;
     default:
         break;
     }
-    return DefMDIChildProcA(hwnd, msg, wp, lp);
+    return defaultProc(hwnd, msg, wp, lp);
 }
 
 LRESULT CALLBACK DocumentProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    return Watch(hwnd, msg, wp, lp, false, [&](Origin) { return HandleDocumentMessage(hwnd, msg, wp, lp); });
+    return Watch(hwnd, msg, wp, lp, false,
+                 [&](Origin) { return HandleDocumentMessage(hwnd, msg, wp, lp, DefMDIChildProcA); });
+}
+
+LRESULT CALLBACK TopLevelProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    return Watch(hwnd, msg, wp, lp, false,
+                 [&](Origin) { return HandleDocumentMessage(hwnd, msg, wp, lp, DefWindowProcA); });
 }
 
 bool IsOmitted(const WindowSpec& spec, const char* className) {
@@ -90,49 +108,122 @@ void CreateControls(HWND hwnd, const Document& doc, const WindowSpec& spec) {
     }
 }
 
+// Each MDI window a step down and right of the one before, so that a window
+// under another still shows.
+HWND CreateMdiWindow(SIZE size) {
+    HWND mdiClient = MdiClient();
+    MDICREATESTRUCTA mcs{};
+    mcs.szClass = kDocumentClass;
+    mcs.szTitle = "";
+    mcs.hOwner = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(mdiClient, GWLP_HINSTANCE));
+    int earlier = 0;
+    for (HWND other = nullptr; (other = FindWindowExA(mdiClient, other, kDocumentClass, nullptr)) != nullptr;) ++earlier;
+    mcs.x = mcs.y = 24 * earlier;
+    mcs.cx = size.cx;
+    mcs.cy = size.cy;
+    return reinterpret_cast<HWND>(SendMessageA(mdiClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&mcs)));
+}
+
+// Hidden until its controls and caption are in; over the frame's client area.
+HWND CreateTopLevelWindow(const WindowKind& kind, SIZE size) {
+    HWND frame = HostFrame();
+    RECT area{};
+    GetWindowRect(MdiClient(), &area);
+    return CreateWindowExA(0, kind.topLevelClass, "", WS_POPUPWINDOW | WS_CAPTION | WS_CLIPCHILDREN, area.left + 40,
+                           area.top + 40, size.cx, size.cy, frame, nullptr,
+                           reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(frame, GWLP_HINSTANCE)), nullptr);
+}
+
 }  // namespace
 
-bool RegisterDocumentClass(HINSTANCE instance, HostSetup setup) {
+bool RegisterDocumentClasses(HINSTANCE instance, HostSetup setup) {
     g_setup = std::move(setup);
-    return RegisterWindowClass(instance, kDocumentClass, DocumentProc, COLOR_BTNFACE);
+    if (!RegisterWindowClass(instance, kDocumentClass, DocumentProc, COLOR_BTNFACE)) return false;
+    for (const std::string& name : WindowKindNames()) {
+        const char* cls = FindWindowKind(name)->topLevelClass;
+        WNDCLASSA known{};
+        if (!cls || GetClassInfoA(instance, cls, &known)) continue;
+        if (!RegisterWindowClass(instance, cls, TopLevelProc, COLOR_BTNFACE)) return false;
+    }
+    return true;
 }
 
 const HostSetup& Setup() { return g_setup; }
 
-HWND CreateDocument(HWND mdiClient, const WindowSpec& spec, RecordFile record) {
+std::optional<std::string> Setting(const std::string& key) { return FindSetting(g_setup.settings, key); }
+
+bool OpenNextRoomRecord(RecordFile& record) {
+    const int room = ++g_roomRecords;
+    if (g_setup.recordDir.empty()) return true;
+    return record.Open(g_setup.recordDir, "room" + std::to_string(room) + ".txt");
+}
+
+HWND CreateDocument(const WindowSpec& spec, RecordFile record) {
     const WindowKind* kind = FindWindowKind(spec.kind);
     if (!kind) return nullptr;
-    MDICREATESTRUCTA mcs{};
-    mcs.szClass = kDocumentClass;
+    const SIZE size{kind->size.cx, kind->size.cy + (spec.extra.empty() ? 0 : kExtraHeight + kExtraGap)};
     // Captioned only once its controls are in: a caller that finds the window
     // by its caption never finds it half-built.
-    mcs.szTitle = "";
-    mcs.hOwner = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(mdiClient, GWLP_HINSTANCE));
-    // Each window a step down and right of the one before, so that a window
-    // under another still shows.
-    int earlier = 0;
-    for (HWND other = nullptr; (other = FindWindowExA(mdiClient, other, kDocumentClass, nullptr)) != nullptr;) ++earlier;
-    mcs.x = mcs.y = 24 * earlier;
-    mcs.cx = kind->size.cx;
-    mcs.cy = kind->size.cy + (spec.extra.empty() ? 0 : kExtraHeight + kExtraGap);
-    HWND hwnd = reinterpret_cast<HWND>(SendMessageA(mdiClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&mcs)));
+    HWND hwnd = kind->topLevelClass ? CreateTopLevelWindow(*kind, size) : CreateMdiWindow(size);
     if (!hwnd) return nullptr;
 
     auto* doc = new Document{kind, spec.caption, std::move(record), kind->newState ? kind->newState() : nullptr};
     SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(doc));
+    SetPropA(hwnd, kDocumentProp, reinterpret_cast<HANDLE>(1));
     CreateControls(hwnd, *doc, spec);
     SetWindowTextA(hwnd, spec.caption.c_str());
     ApplyLies(hwnd);
     return hwnd;
 }
 
+HWND OpenDocument(const std::string& kind, const std::string& caption) {
+    const WindowKind* found = FindWindowKind(kind);
+    if (!found) return nullptr;
+    RecordFile record;
+    if (found->keepsRecord) OpenNextRoomRecord(record);
+    WindowSpec spec;
+    spec.kind = kind;
+    spec.caption = caption;
+    HWND hwnd = CreateDocument(spec, std::move(record));
+    if (hwnd) BringDocumentToTop(hwnd);
+    return hwnd;
+}
+
+void BringDocumentToTop(HWND document) {
+    if (IsMdiChild(document)) {
+        HWND mdiClient = GetParent(document);
+        if (IsIconic(document)) SendMessageA(mdiClient, WM_MDIRESTORE, reinterpret_cast<WPARAM>(document), 0);
+        SendMessageA(mdiClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(document), 0);
+        SetWindowPos(document, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    } else {
+        SetWindowPos(document, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+        SetActiveWindow(document);
+    }
+}
+
+void CloseDocument(HWND document) {
+    if (!IsWindow(document)) return;
+    if (IsMdiChild(document)) {
+        SendMessageA(GetParent(document), WM_MDIDESTROY, reinterpret_cast<WPARAM>(document), 0);
+    } else {
+        DestroyWindow(document);
+    }
+}
+
+HWND FindDocument(const WindowKind& kind, const std::string& caption) {
+    HWND parent = kind.topLevelClass ? nullptr : MdiClient();
+    const char* cls = kind.topLevelClass ? kind.topLevelClass : kDocumentClass;
+    for (HWND at = nullptr; (at = FindWindowExA(parent, at, cls, caption.c_str())) != nullptr;) {
+        if (KindOf(at) == &kind) return at;
+    }
+    return nullptr;
+}
+
 const WindowKind* KindOf(HWND hwnd) {
-    char className[32] = {};
-    GetClassNameA(hwnd, className, sizeof className);
-    if (lstrcmpiA(className, kDocumentClass) != 0) return nullptr;
     DWORD process = 0;
     GetWindowThreadProcessId(hwnd, &process);
-    const Document* doc = process == GetCurrentProcessId() ? DocumentOf(hwnd) : nullptr;
+    if (process != GetCurrentProcessId() || !GetPropA(hwnd, kDocumentProp)) return nullptr;
+    const Document* doc = DocumentOf(hwnd);
     return doc ? doc->kind : nullptr;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// The document windows: MDI children of class "AOL Child", each of a kind
-// from window_kinds.h, which gives its controls and its behaviour.
+// The document windows: MDI children of class "AOL Child", or top-level
+// windows of a class a kind names, each of a kind from window_kinds.h, which
+// gives its controls and its behaviour.
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,21 +16,51 @@
 namespace standin {
 
 // What every document window shares: who is signed on, the member list each
-// room shows, and how long a member window takes to open.
+// room shows, how long a member window takes to open, the scenario's
+// settings (--set) and where records go.
 struct HostSetup {
     std::string screenName;
     std::vector<MemberEntry> members;
     int openDelayMs = 100;
+    Settings settings;
+    std::string recordDir;  // empty: nothing is recorded
 };
 
-// Registers the class; the windows made later all use this setup.
-bool RegisterDocumentClass(HINSTANCE instance, HostSetup setup);
+// Registers "AOL Child" and every top-level class a kind names; the windows
+// made later all use this setup.
+bool RegisterDocumentClasses(HINSTANCE instance, HostSetup setup);
 const HostSetup& Setup();
 
-// Opens a window of the spec's kind in the MDI client, its caption set only
-// once its controls are in. A kind that keeps a record writes every line
-// sent in the window to `record`. 0 when the window could not be made.
-HWND CreateDocument(HWND mdiClient, const WindowSpec& spec, RecordFile record = {});
+// The value given last for the key with --set; nothing when none was given.
+std::optional<std::string> Setting(const std::string& key);
+
+// The record of the next window that keeps one, DIR\room<N>.txt with N
+// counting those windows from 1 in the order they are made; one that records
+// nothing when the scenario keeps no records. False when it cannot be made.
+bool OpenNextRoomRecord(RecordFile& record);
+
+// Makes a window of the spec's kind, its caption set only once its controls
+// are in: an MDI child at the top of the MDI client, or a top-level window
+// owned by the frame and still hidden. A kind that keeps a record writes
+// every line sent in the window to `record`. 0 when the window could not be
+// made. For the start; later opens go through OpenDocument.
+HWND CreateDocument(const WindowSpec& spec, RecordFile record = {});
+
+// Opens a window of the kind while the host runs, on top of the others and
+// active, with a record of its own when the kind keeps one. 0 when the kind
+// is unknown or the window could not be made.
+HWND OpenDocument(const std::string& kind, const std::string& caption);
+
+// Brings a window of ours to the top and makes it active.
+void BringDocumentToTop(HWND document);
+
+// Closes a document window (or any top-level window of ours) from the host's
+// side, at once; it logs "close CAPTION" as a close from outside does.
+void CloseDocument(HWND document);
+
+// The first window of that kind and caption, top of the z-order first; 0
+// when none is open.
+HWND FindDocument(const WindowKind& kind, const std::string& caption);
 
 // The kind of one of our document windows; nothing for any other window.
 const WindowKind* KindOf(HWND hwnd);

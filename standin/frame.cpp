@@ -35,6 +35,7 @@ const MenuItem kMenuItems[] = {
 };
 
 struct Frame {
+    HWND frame = nullptr;
     HWND mdiClient = nullptr;
     HWND toolbar = nullptr;
 };
@@ -81,6 +82,7 @@ bool RunMenuCommand(HWND hwnd, UINT id) {
 LRESULT HandleFrameMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
     case WM_CREATE: {
+        g_frame.frame = hwnd;
         HMENU windowMenu = nullptr;
         SetMenu(hwnd, BuildMenuBar(windowMenu));
         g_frame.toolbar = CreateToolbar(hwnd);
@@ -103,6 +105,12 @@ LRESULT HandleFrameMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_COMMAND:
         // lParam 0: a menu item, not a control's notification.
         if (lp == 0 && RunMenuCommand(hwnd, LOWORD(wp))) return 0;
+        if (lp != 0 && HIWORD(wp) == BN_CLICKED && RunToolbarIcon(reinterpret_cast<HWND>(lp))) return 0;
+        break;
+    case WM_CLOSE:
+        // The windows the frame owns go before its WM_DESTROY: that is the
+        // end too, not a close.
+        EndHostLog();
         break;
     case WM_DESTROY:
         // The document windows go after this: that is the end, not a close.
@@ -130,6 +138,8 @@ HWND CreateFrame(HINSTANCE instance) {
     return CreateWindowExA(0, kFrameClass, kFrameCaption, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 380, 50, 640, 480,
                            nullptr, nullptr, instance, nullptr);
 }
+
+HWND HostFrame() { return g_frame.frame; }
 
 HWND MdiClientOf(HWND frame) { return FindWindowExA(frame, nullptr, "MDIClient", nullptr); }
 

@@ -10,6 +10,9 @@ bool RegisterFrameClass(HINSTANCE instance);
 // Creates the frame hidden, so a reader never finds it half-built.
 HWND CreateFrame(HINSTANCE instance);
 
+// The frame CreateFrame made; 0 before.
+HWND HostFrame();
+
 // The frame's "MDIClient".
 HWND MdiClientOf(HWND frame);
 

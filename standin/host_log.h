@@ -4,7 +4,13 @@
 //   open member NAME    a member window opened (or an open one came to the top)
 //   ignore NAME         the member's Ignore box was ticked
 //   unignore NAME       ... and unticked
-//   close CAPTION       a document window was closed while the host runs; the
+//   keyword TEXT        Enter in the keyword box, TEXT without the spaces
+//                       around it, whether or not a link opened
+//   toolbar N           a click on the toolbar's icon N (1-based, z-order)
+//   message box TEXT    the message box opened with TEXT
+//   press BUTTON        its button BUTTON ("OK", "&No") was pressed
+//   close CAPTION       a document window, a top-level window or a message box
+//                       not answered was closed while the host runs; the
 //                       windows torn down with the frame at exit are not logged
 #include <string>
 #include <string_view>

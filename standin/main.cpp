@@ -40,23 +40,27 @@ int Broken(const char* what) {
 // counting rooms only, in the order listed.
 bool OpenRecords(const standin::Scenario& scenario, std::vector<standin::RecordFile>& records) {
     records.resize(scenario.windows.size());
-    if (scenario.recordDir.empty()) return true;
-    int room = 0;
     for (size_t i = 0; i < scenario.windows.size(); ++i) {
         if (!standin::FindWindowKind(scenario.windows[i].kind)->keepsRecord) continue;
-        if (!records[i].Open(scenario.recordDir, "room" + std::to_string(++room) + ".txt")) return false;
+        if (!standin::OpenNextRoomRecord(records[i])) return false;
     }
+    if (scenario.recordDir.empty()) return true;
     if (scenario.trace && !standin::OpenTrace(scenario.recordDir)) return false;
     return standin::OpenHostLog(scenario.recordDir);
 }
 
 // Brings each window to the top in turn, so the first listed ends on top of
-// all whatever order the MDI client gave them at creation.
+// all whatever order they were made in: the document windows in the MDI
+// client, the top-level ones above the frame, which they show with.
 void StackWindows(HWND mdiClient, const std::vector<HWND>& windows) {
+    HWND firstDocument = nullptr;
     for (size_t i = windows.size(); i-- > 0;) {
-        SetWindowPos(windows[i], HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        const bool document = GetParent(windows[i]) == mdiClient;
+        if (document) firstDocument = windows[i];
+        SetWindowPos(windows[i], HWND_TOP, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | (document ? 0 : SWP_SHOWWINDOW));
     }
-    if (!windows.empty()) SendMessageA(mdiClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(windows.front()), 0);
+    if (firstDocument) SendMessageA(mdiClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(firstDocument), 0);
 }
 
 }  // namespace
@@ -71,27 +75,28 @@ int main(int argc, char** argv) {
     }
     const standin::Scenario& scenario = parsed.scenario;
 
-    std::vector<standin::RecordFile> records;
-    if (!OpenRecords(scenario, records)) return Fail("--record: cannot write in \"" + scenario.recordDir + "\"");
     auto members = standin::PlaceMemberRecords(scenario.members);
     if (!members) return Broken("no room below 2 GiB for the member records");
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    if (!standin::RegisterControlClasses(instance) ||
+        !standin::RegisterDocumentClasses(instance, {scenario.screenName, std::move(*members), scenario.openDelayMs,
+                                                     scenario.settings, scenario.recordDir}) ||
+        !standin::RegisterFrameClass(instance)) {
+        return Broken("cannot register the window classes");
+    }
+    std::vector<standin::RecordFile> records;
+    if (!OpenRecords(scenario, records)) return Fail("--record: cannot write in \"" + scenario.recordDir + "\"");
     // A lie, too, needs to know who asks: the host's own questions get the truth.
     if (standin::SetUpMisbehaviour(scenario) || scenario.trace || !scenario.lies.empty()) standin::StartWatching();
     standin::SetUpLies(scenario.lies);
 
-    HINSTANCE instance = GetModuleHandleA(nullptr);
-    if (!standin::RegisterControlClasses(instance) ||
-        !standin::RegisterDocumentClass(instance, {scenario.screenName, std::move(*members), scenario.openDelayMs}) ||
-        !standin::RegisterFrameClass(instance)) {
-        return Broken("cannot register the window classes");
-    }
     HWND frame = standin::CreateFrame(instance);
     HWND mdiClient = standin::MdiClientOf(frame);
     if (!frame || !mdiClient) return Broken("cannot create the frame");
     standin::ApplyLies(frame);
     std::vector<HWND> windows;
     for (size_t i = 0; i < scenario.windows.size(); ++i) {
-        HWND window = standin::CreateDocument(mdiClient, scenario.windows[i], std::move(records[i]));
+        HWND window = standin::CreateDocument(scenario.windows[i], std::move(records[i]));
         if (!window) return Broken("cannot create a document window");
         windows.push_back(window);
     }

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "document.h"
+#include "host_log.h"
 #include "window_paths.h"
 
 namespace standin {
@@ -21,10 +23,12 @@ std::vector<Slow> g_slow;
 std::map<UINT_PTR, size_t> g_timers;  // timer id: its rule
 HWND g_frame = nullptr;
 
+// The receiver may be gone already: a message that closes its own window.
 void CloseDocumentOf(HWND hwnd) {
     if (HWND document = DocumentHolding(hwnd)) {
-        SendMessageA(GetParent(document), WM_MDIDESTROY, reinterpret_cast<WPARAM>(document), 0);
-    } else if (hwnd) {
+        CloseDocument(document);
+    } else if (hwnd && IsWindow(hwnd)) {
+        EndHostLog();
         DestroyWindow(g_frame);
     }
 }

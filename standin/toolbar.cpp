@@ -1,17 +1,60 @@
 #include "toolbar.h"
 
+#include <string>
+
 #include "controls.h"
+#include "host_log.h"
+#include "links.h"
 
 namespace standin {
+
+// Defined beside what they open.
+void ShowHelpNotice();  // notices.cpp
+
 namespace {
 
-// Icon n (1-based, in z-order) is the n-th entry.
-const char* const kToolbarIcons[] = {"Read", "Write", "Mail", "People", "Chat", "Places", "Settings", "Sign Off"};
+using ToolbarAction = void (*)();
 
-constexpr int kIconWidth = 54;
+struct IconAction {
+    int icon;  // 1-based, in z-order
+    ToolbarAction run;
+};
+
+// What a click on an icon does; an icon not listed does nothing more than
+// log the click.
+const IconAction kIconActions[] = {
+    {9, ShowHelpNotice},
+
+    // Rooms and instant messages.
+
+    // Mail.
+
+    // Menus, popups and account windows.
+};
+
+// Icon n is the n-th entry.
+const char* const kToolbarIcons[] = {"Read", "Write", "Mail",     "Print", "Chat",
+                                     "Prefs", "Places", "Sign Off", "Help", "People"};
+
+constexpr int kIconWidth = 46;
 constexpr int kIconHeight = 28;
 constexpr int kGap = 4;
 constexpr int kKeywordWidth = 120;
+
+// Enter in the keyword box opens what it holds; the text stays, as a
+// person typed it.
+bool KeywordBoxHook(HWND hwnd, UINT msg, WPARAM wp, LPARAM, LRESULT& result) {
+    if (msg != WM_CHAR || wp != '\r') return false;
+    OpenKeyword(WindowText(hwnd));
+    result = 0;
+    return true;
+}
+
+bool IsClass(HWND hwnd, const char* className) {
+    char name[64] = {};
+    GetClassNameA(hwnd, name, sizeof name);
+    return lstrcmpiA(name, className) == 0;
+}
 
 }  // namespace
 
@@ -27,8 +70,23 @@ HWND CreateToolbar(HWND frame) {
         x += kIconWidth + kGap;
     }
     HWND combo = CreateControl(inner, "_AOL_Combobox", "", WS_CLIPCHILDREN, {x, 8, x + kKeywordWidth, 32}, id++);
-    CreateControl(combo, "Edit", "", WS_BORDER | ES_AUTOHSCROLL, {0, 0, kKeywordWidth, 24}, id);
+    CreateControl(combo, "Edit", "", WS_BORDER | ES_AUTOHSCROLL, {0, 0, kKeywordWidth, 24}, id, KeywordBoxHook);
     return outer;
+}
+
+bool RunToolbarIcon(HWND icon) {
+    HWND toolbar = GetParent(icon);
+    if (!IsClass(icon, "_AOL_Icon") || !IsClass(toolbar, "_AOL_Toolbar")) return false;
+    int n = 1;
+    for (HWND before = FindWindowExA(toolbar, nullptr, "_AOL_Icon", nullptr); before && before != icon;
+         before = FindWindowExA(toolbar, before, "_AOL_Icon", nullptr)) {
+        ++n;
+    }
+    LogHostEvent("toolbar " + std::to_string(n));
+    for (const IconAction& action : kIconActions) {
+        if (action.icon == n) action.run();
+    }
+    return true;
 }
 
 }  // namespace standin

@@ -9,6 +9,7 @@ namespace standin {
 namespace {
 
 constexpr const char* kPreviousProcProp = "standin.previousProc";
+constexpr const char* kHookProp = "standin.hook";
 
 bool g_watching = false;
 // Messages handled inside the handling of another are our own doing.
@@ -31,8 +32,16 @@ Origin OriginOf(HWND hwnd, UINT msg) {
 LRESULT CALLBACK SystemControlProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     const auto previous = reinterpret_cast<WNDPROC>(GetPropA(hwnd, kPreviousProcProp));
     if (!previous) return DefWindowProcA(hwnd, msg, wp, lp);
-    if (msg == WM_NCDESTROY) RemovePropA(hwnd, kPreviousProcProp);
-    return Watch(hwnd, msg, wp, lp, false, [&](Origin) { return CallWindowProcA(previous, hwnd, msg, wp, lp); });
+    const auto hook = reinterpret_cast<ControlHook>(GetPropA(hwnd, kHookProp));
+    if (msg == WM_NCDESTROY) {
+        RemovePropA(hwnd, kPreviousProcProp);
+        RemovePropA(hwnd, kHookProp);
+    }
+    return Watch(hwnd, msg, wp, lp, false, [&](Origin) {
+        LRESULT result = 0;
+        if (hook && hook(hwnd, msg, wp, lp, result)) return result;
+        return CallWindowProcA(previous, hwnd, msg, wp, lp);
+    });
 }
 
 }  // namespace
@@ -68,9 +77,10 @@ DispatchMark::~DispatchMark() {
     g_dispatch.pending = false;
 }
 
-void WatchSystemControl(HWND control) {
+void WatchSystemControl(HWND control, ControlHook hook) {
     const auto previous = GetWindowLongPtrA(control, GWLP_WNDPROC);
     SetPropA(control, kPreviousProcProp, reinterpret_cast<HANDLE>(previous));
+    if (hook) SetPropA(control, kHookProp, reinterpret_cast<HANDLE>(hook));
     SetWindowLongPtrA(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SystemControlProc));
 }
 

@@ -57,7 +57,12 @@ public:
     DispatchMark& operator=(const DispatchMark&) = delete;
 };
 
-// Puts a control of a system class ("Edit", "ComboBox") under Watch too.
-void WatchSystemControl(HWND control);
+// Sees a control's messages before its class does; true when it handled the
+// message, with its answer in `result`.
+using ControlHook = bool (*)(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
+
+// Puts a control of a system class ("Edit", "ComboBox", "Button") under
+// Watch too, with a hook of its own when one is given.
+void WatchSystemControl(HWND control, ControlHook hook = nullptr);
 
 }  // namespace standin

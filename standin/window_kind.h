@@ -1,8 +1,9 @@
 #pragma once
-// A kind of document window ("AOL Child"): its name on the command line,
-// its controls and their layout, how each control is set up, the labels it
-// paints and the hook that sees its messages first. Each kind lives in a
-// file of its own under kinds/ and has one line in window_kinds.cpp.
+// A kind of document window ("AOL Child", or a top-level window of a class of
+// its own): its name on the command line, its controls and their layout, how
+// each control is set up, the labels it paints and the hook that sees its
+// messages first. Each kind lives in a file of its own under kinds/ and has
+// one line in window_kinds.cpp.
 #include <windows.h>
 
 #include <memory>
@@ -57,9 +58,14 @@ struct WindowKind {
     // DIR\room<N>.txt, counted over these windows only.
     bool keepsRecord = false;
     std::unique_ptr<KindState> (*newState)() = nullptr;
+    // A window of this kind opens as a top-level window of this class (for
+    // example "_AOL_Modal"), owned by the frame, instead of as an MDI child
+    // "AOL Child". The stand-in registers the class.
+    const char* topLevelClass = nullptr;
 };
 
-// One document window's own data, reached from its handle.
+// One document window's own data, reached from its handle; a top-level
+// window of a kind is a document window too.
 struct Document {
     const WindowKind* kind = nullptr;
     std::string caption;  // as the window was opened

@@ -9,11 +9,24 @@ extern const WindowKind kInstantMessageWindow;
 extern const WindowKind kComposeWindow;
 extern const WindowKind kReadMailWindow;
 extern const WindowKind kMemberWindow;
+extern const WindowKind kModalWindow;
 
 namespace {
 
 const WindowKind* const kWindowKinds[] = {
-    &kRoomWindow, &kWelcomeWindow, &kInstantMessageWindow, &kComposeWindow, &kReadMailWindow, &kMemberWindow,
+    &kRoomWindow,
+    &kWelcomeWindow,
+    &kInstantMessageWindow,
+    &kComposeWindow,
+    &kReadMailWindow,
+    &kMemberWindow,
+    &kModalWindow,
+
+    // Rooms and instant messages.
+
+    // Mail.
+
+    // Menus, popups and account windows.
 };
 
 }  // namespace

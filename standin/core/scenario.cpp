@@ -201,6 +201,19 @@ std::string ParseLie(const std::string& arg, Lie& lie) {
     return ParseWindowPathArg("--lie", rest, lie.window);
 }
 
+// KEY=VALUE; a key is letters, digits, '.', '-' and '_', the value anything.
+std::string ParseSetting(const std::string& arg, Settings& settings) {
+    const auto equals = arg.find('=');
+    if (equals == std::string::npos || equals == 0) return "--set \"" + arg + "\": expected KEY=VALUE";
+    const std::string key = arg.substr(0, equals);
+    const bool plain = std::all_of(key.begin(), key.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '_';
+    });
+    if (!plain) return "--set: \"" + key + "\" is not a key of letters, digits, '.', '-' and '_'";
+    settings.emplace_back(key, arg.substr(equals + 1));
+    return {};
+}
+
 bool Lists(const Scenario& s, const char* kind) {
     return std::any_of(s.windows.begin(), s.windows.end(), [kind](const WindowSpec& w) { return w.kind == kind; });
 }
@@ -218,6 +231,13 @@ std::string KindList(const Vocabulary& vocabulary) {
 
 std::string WelcomeCaption(const std::string& screenName) { return "Welcome, " + screenName + "!"; }
 
+std::optional<std::string> FindSetting(const Settings& settings, const std::string& key) {
+    for (auto it = settings.rbegin(); it != settings.rend(); ++it) {
+        if (it->first == key) return it->second;
+    }
+    return std::nullopt;
+}
+
 std::string UsageText(const Vocabulary& vocabulary) {
     return "usage: standin [--screen-name NAME] [--record DIR] [--trace]\n"
            "               [--window KIND:CAPTION[:omit=CLASS][:with=CLASS]...]...\n"
@@ -226,6 +246,7 @@ std::string UsageText(const Vocabulary& vocabulary) {
            "               [--hang WHEN:FOR[:WINDOW]]... [--slow MS:WINDOW]...\n"
            "               [--vanish exit:WHEN[:WINDOW] | close:WHEN:WINDOW]...\n"
            "               [--lie length=N:WINDOW | overlong=N:WINDOW]...\n"
+           "               [--set KEY=VALUE]...\n"
            "\n"
            "  --screen-name   the member signed on (default Guest).\n"
            "  --window        a document window; KIND is " + KindList(vocabulary) + ".\n"
@@ -248,6 +269,9 @@ std::string UsageText(const Vocabulary& vocabulary) {
            "                  and DIR\\host.txt (the host's own events).\n"
            "  --trace         also writes DIR\\trace.txt: each message our windows receive\n"
            "                  from another program, sent or posted, a line each.\n"
+           "  --set           a value the windows and links read by KEY (letters, digits,\n"
+           "                  '.', '-', '_'); the last one given for a key counts. The\n"
+           "                  stand-in's README lists the keys.\n"
            "\n"
            "Misbehaving on request, counting only messages from other programs:\n"
            "  --hang          stops answering, its windows still there. WHEN is MS after\n"
@@ -263,7 +287,8 @@ std::string UsageText(const Vocabulary& vocabulary) {
            "                  text makes the item N characters longer, so the next read\n"
            "                  brings more than a length said before it (up to " +
            std::to_string(kLongestLyingItem) + ").\n"
-           "  WINDOW          CAPTION (a document window), CAPTION>CLASS#N>... (its N-th\n"
+           "  WINDOW          CAPTION (a document window, else a top-level window of ours\n"
+           "                  such as the message box), CAPTION>CLASS#N>... (its N-th\n"
            "                  CLASS child, and so on; #1 may be left out), >CLASS... (the\n"
            "                  same from the frame), or > (the frame).\n";
 }
@@ -281,7 +306,7 @@ ParsedScenario ParseScenario(const std::vector<std::string>& args, const Vocabul
         const std::string& a = args[i];
         const bool takesValue = a == "--screen-name" || a == "--record" || a == "--room" || a == "--window" ||
                                 a == "--members" || a == "--open-delay" || a == "--hang" || a == "--slow" ||
-                                a == "--vanish" || a == "--lie";
+                                a == "--vanish" || a == "--lie" || a == "--set";
         if (takesValue && i + 1 >= args.size()) return fail(a + " needs a value");
         std::string error;
         if (a == "--help" || a == "-h") {
@@ -317,6 +342,8 @@ ParsedScenario ParseScenario(const std::vector<std::string>& args, const Vocabul
             error = ParseVanish(args[++i], s.vanishes.emplace_back());
         } else if (a == "--lie") {
             error = ParseLie(args[++i], s.lies.emplace_back());
+        } else if (a == "--set") {
+            error = ParseSetting(args[++i], s.settings);
         } else if (a == "--trace") {
             s.trace = true;
         } else if (a == "--no-room") {

@@ -3,6 +3,7 @@
 // it up. No window here: the program builds its windows from a Scenario.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "window_path.h"
@@ -76,6 +77,10 @@ struct Lie {
     long long value = 0;
 };
 
+// Values for the kinds and links to read by key (--set KEY=VALUE), in the
+// order given; each kind documents its own keys.
+using Settings = std::vector<std::pair<std::string, std::string>>;
+
 struct Scenario {
     std::string screenName = "Guest";
     std::string recordDir;  // empty: nothing is recorded
@@ -91,6 +96,7 @@ struct Scenario {
     std::vector<Slow> slowWindows;
     std::vector<Vanish> vanishes;
     std::vector<Lie> lies;
+    Settings settings;
 };
 
 struct ParsedScenario {
@@ -110,6 +116,9 @@ inline constexpr long long kLongestLyingItem = 1 << 22;
 
 // The caption of the welcome window, which names the signed-on member.
 std::string WelcomeCaption(const std::string& screenName);
+
+// The value given last for the key; nothing when none was given.
+std::optional<std::string> FindSetting(const Settings& settings, const std::string& key);
 
 ParsedScenario ParseScenario(const std::vector<std::string>& args, const Vocabulary& vocabulary);
 std::string UsageText(const Vocabulary& vocabulary);

@@ -1,7 +1,8 @@
 #pragma once
 // A window of the stand-in named the way a test or a scenario names it: the
-// document window by its caption, then the way down to the window by class
-// and place among its siblings of that class. Written as
+// document window (or a top-level window of the stand-in, such as its
+// message box) by its caption, then the way down to the window by class and
+// place among its siblings of that class. Written as
 //   CAPTION                    the document window
 //   CAPTION>CLASS#N>CLASS...   the N-th CLASS child of it (#1 may be left
 //                              out), and so on down
@@ -20,7 +21,8 @@ struct PathStep {
 };
 
 struct WindowPath {
-    // The document window's caption; nothing for the frame and its toolbar.
+    // The caption of the document window, or of a top-level window other
+    // than the frame; nothing for the frame and its toolbar.
     std::optional<std::string> document;
     std::vector<PathStep> steps;  // from the document (or the frame) down
 };

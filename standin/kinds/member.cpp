@@ -5,7 +5,6 @@
 
 #include <map>
 
-#include "controls.h"
 #include "document.h"
 #include "host_log.h"
 #include "kinds/layout_styles.h"
@@ -28,13 +27,6 @@ void ToggleIgnored(const std::string& name, HWND box) {
     g_ignored[name] = ignored;
     SendMessageA(box, BM_SETCHECK, ignored ? BST_CHECKED : BST_UNCHECKED, 0);
     LogHostEvent((ignored ? "ignore " : "unignore ") + name);
-}
-
-HWND FindMemberWindow(HWND mdiClient, const std::string& name) {
-    for (HWND child = nullptr; (child = FindWindowExA(mdiClient, child, kDocumentClass, nullptr)) != nullptr;) {
-        if (KindOf(child) == &kMemberWindow && WindowText(child) == name) return child;
-    }
-    return nullptr;
 }
 
 bool MemberHook(Document& doc, HWND, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
@@ -71,17 +63,12 @@ const WindowKind kMemberWindow = {
     MemberHook,
 };
 
-HWND OpenMemberWindow(HWND mdiClient, const std::string& name) {
-    HWND window = FindMemberWindow(mdiClient, name);
+HWND OpenMemberWindow(const std::string& name) {
+    HWND window = FindDocument(kMemberWindow, name);
     if (window) {
-        if (IsIconic(window)) SendMessageA(mdiClient, WM_MDIRESTORE, reinterpret_cast<WPARAM>(window), 0);
-        SendMessageA(mdiClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(window), 0);
-        SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        BringDocumentToTop(window);
     } else {
-        WindowSpec spec;
-        spec.kind = kMemberWindow.name;
-        spec.caption = name;
-        window = CreateDocument(mdiClient, spec);
+        window = OpenDocument(kMemberWindow.name, name);
     }
     if (window) LogHostEvent("open member " + name);
     return window;

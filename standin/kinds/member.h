@@ -9,6 +9,6 @@ namespace standin {
 
 // Opens the member's window on top of the MDI client and active, or brings
 // the one already open there; logs the open. 0 when it could not be made.
-HWND OpenMemberWindow(HWND mdiClient, const std::string& name);
+HWND OpenMemberWindow(const std::string& name);
 
 }  // namespace standin

@@ -1,9 +1,8 @@
 // A chat room: the view and the input box (both "RICHCNTL", the view first),
 // the member list with the records behind it, and the send icon. A
 // double-click on the list opens the selected member's window after the
-// host's delay.
-#include <map>
-#include <memory>
+// host's delay. The test link test://room/NAME opens the room NAME, or
+// brings it to the top when it is open.
 #include <string>
 
 #include "chat.h"
@@ -11,21 +10,13 @@
 #include "document.h"
 #include "kinds/layout_styles.h"
 #include "kinds/member.h"
+#include "later.h"
 
 namespace standin {
+
+extern const WindowKind kRoomWindow;
+
 namespace {
-
-// Posted to a room to open a member window at once; wParam is the open's id.
-constexpr UINT kMsgOpenNow = WM_APP + 3;
-
-struct RoomState : KindState {
-    // Member windows still to open, by timer id: the name selected when the
-    // list was double-clicked.
-    std::map<UINT_PTR, std::string> pendingOpens;
-    UINT_PTR nextOpenId = 1;
-};
-
-RoomState& StateOf(Document& doc) { return static_cast<RoomState&>(*doc.state); }
 
 std::string ListText(HWND list, LRESULT index) {
     const LRESULT length = SendMessageA(list, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
@@ -37,42 +28,19 @@ std::string ListText(HWND list, LRESULT index) {
 }
 
 // The host takes its time before the member window shows, so a caller has to
-// wait for it; even with no delay it opens only after the double-click.
-void ScheduleMemberOpen(HWND hwnd, RoomState& room, HWND list) {
+// wait for it; even with no delay it opens only after the double-click. A
+// room closed meanwhile opens nothing.
+void ScheduleMemberOpen(HWND room, HWND list) {
     const LRESULT selected = SendMessageA(list, LB_GETCURSEL, 0, 0);
     if (selected == LB_ERR) return;
-    const UINT_PTR id = room.nextOpenId++;
-    room.pendingOpens[id] = ListText(list, selected);
-    if (Setup().openDelayMs > 0) {
-        SetTimer(hwnd, id, static_cast<UINT>(Setup().openDelayMs), nullptr);
-    } else {
-        PostMessageA(hwnd, kMsgOpenNow, id, 0);
-    }
-}
-
-void OpenPendingMember(HWND hwnd, RoomState& room, UINT_PTR id) {
-    KillTimer(hwnd, id);
-    const auto pending = room.pendingOpens.find(id);
-    if (pending == room.pendingOpens.end()) return;
-    const std::string name = std::move(pending->second);
-    room.pendingOpens.erase(pending);
-    OpenMemberWindow(GetParent(hwnd), name);
+    RunLater(Setup().openDelayMs, [name = ListText(list, selected)] { OpenMemberWindow(name); }, room);
 }
 
 bool RoomHook(Document& doc, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
-    switch (msg) {
-    case kMsgListDoubleClick:
-        ScheduleMemberOpen(hwnd, StateOf(doc), reinterpret_cast<HWND>(lp));
-        result = 0;
-        return true;
-    case WM_TIMER:
-    case kMsgOpenNow:
-        OpenPendingMember(hwnd, StateOf(doc), wp);
-        result = 0;
-        return true;
-    default:
-        return HandleChatMessage(doc, hwnd, msg, wp, lp, result);
-    }
+    if (msg != kMsgListDoubleClick) return HandleChatMessage(doc, hwnd, msg, wp, lp, result);
+    ScheduleMemberOpen(hwnd, reinterpret_cast<HWND>(lp));
+    result = 0;
+    return true;
 }
 
 void FillMembers(HWND list, const Document&) {
@@ -84,13 +52,19 @@ void FillMembers(HWND list, const Document&) {
     }
 }
 
-std::unique_ptr<KindState> NewRoomState() { return std::make_unique<RoomState>(); }
-
 }  // namespace
+
+void OpenLinkedRoom(const std::string& name) {
+    if (name.empty()) return;
+    if (HWND open = FindDocument(kRoomWindow, name)) {
+        BringDocumentToTop(open);
+    } else {
+        OpenDocument(kRoomWindow.name, name);
+    }
+}
 
 static_assert(kSendId == kSendIconId, "the chat code asks for its send icon by this id");
 
-extern const WindowKind kRoomWindow;
 const WindowKind kRoomWindow = {
     "room",
     {556, 312},
@@ -105,7 +79,6 @@ const WindowKind kRoomWindow = {
     {},
     RoomHook,
     true,
-    NewRoomState,
 };
 
 }  // namespace standin

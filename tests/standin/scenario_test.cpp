@@ -73,6 +73,11 @@ TEST(StandinCommandLine, RejectsBadLinesSayingWhy) {
         {{"--lie", "length=2147483648:Room 1>_AOL_Listbox"}, "not from -1 to 2147483647"},
         {{"--lie", "overlong=0:Room 1>_AOL_Listbox"}, "not from 1 to 4194304"},
         {{"--lie", "wrong=1:Room 1"}, "no lie \"wrong\""},
+        {{"--set"}, "--set needs a value"},
+        {{"--set", "novalue"}, "expected KEY=VALUE"},
+        {{"--set", "=value"}, "expected KEY=VALUE"},
+        {{"--set", "a key=1"}, "\"a key\" is not a key"},
+        {{"--set", "k\xE9y=1"}, "is not a key"},
     };
     for (const Case& c : cases) {
         const standin::ParsedScenario parsed = ParseScenario(c.args, kVocabulary);
@@ -178,11 +183,23 @@ TEST(StandinCommandLine, SlowWindowsAndLies) {
     EXPECT_EQ(standin::FormatWindowPath(s.lies[2].window), "Write Mail>_AOL_Combobox>ComboBox");
 }
 
+TEST(StandinCommandLine, SettingsKeepTheirOrderAndTheLastValueCounts) {
+    const Scenario s = Parsed({"--set", "mail.count=3", "--set", "im.answer=is online=yes", "--set", "empty=",
+                               "--set", "mail.count=4"});
+    EXPECT_EQ(s.settings, (standin::Settings{
+                              {"mail.count", "3"}, {"im.answer", "is online=yes"}, {"empty", ""}, {"mail.count", "4"}}));
+    EXPECT_EQ(standin::FindSetting(s.settings, "mail.count"), "4");
+    EXPECT_EQ(standin::FindSetting(s.settings, "empty"), "");
+    EXPECT_EQ(standin::FindSetting(s.settings, "Mail.count"), std::nullopt) << "keys match exactly";
+    EXPECT_EQ(standin::FindSetting(Parsed({}).settings, "mail.count"), std::nullopt);
+}
+
 TEST(StandinCommandLine, UsageNamesEveryKindAndOption) {
     const std::string usage = standin::UsageText(kVocabulary);
     EXPECT_NE(usage.find("KIND is room, welcome, im, compose, mail or member."), std::string::npos) << usage;
     for (const char* option : {"--screen-name", "--record", "--trace", "--window", "--room", "--no-room",
-                               "--no-welcome", "--members", "--open-delay", "--hang", "--slow", "--vanish", "--lie"}) {
+                               "--no-welcome", "--members", "--open-delay", "--hang", "--slow", "--vanish", "--lie",
+                               "--set"}) {
         EXPECT_NE(usage.find(std::string("  ") + option + " "), std::string::npos) << option;
     }
     EXPECT_NE(usage.find("\"Room 1\""), std::string::npos);

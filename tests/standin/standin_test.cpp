@@ -27,41 +27,6 @@ using namespace standintest;
 const char* const kRoomClasses[] = {"RICHCNTL", "_AOL_Listbox", "_AOL_Icon", "_AOL_Static"};
 const Strings kMemberWindowClasses = {"_AOL_Glyph", "_AOL_Static", "_AOL_Checkbox", "_AOL_Icon", "_AOL_Icon"};
 
-// The MDI children of class "AOL Child", in the order a search finds them.
-std::vector<HWND> Documents(const StandinHost& host) {
-    std::vector<HWND> documents;
-    HWND document = nullptr;
-    while ((document = FindWindowExA(MdiClient(host), document, "AOL Child", nullptr)) != nullptr) {
-        documents.push_back(document);
-    }
-    return documents;
-}
-
-Strings Captions(const std::vector<HWND>& windows) {
-    Strings captions;
-    for (HWND hwnd : windows) captions.push_back(Caption(hwnd));
-    return captions;
-}
-
-// The class of each child, in z-order.
-Strings ChildClasses(HWND parent) {
-    Strings classes;
-    for (HWND child = nullptr; (child = FindWindowExA(parent, child, nullptr, nullptr)) != nullptr;) {
-        char name[64] = {};
-        GetClassNameA(child, name, sizeof name);
-        classes.push_back(name);
-    }
-    return classes;
-}
-
-// Read with WM_GETTEXT, as zandor reads a window of another program.
-std::string Text(HWND hwnd) {
-    const auto length = SendMessageA(hwnd, WM_GETTEXTLENGTH, 0, 0);
-    std::vector<char> buffer(static_cast<size_t>(length) + 1);
-    const auto got = SendMessageA(hwnd, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()));
-    return std::string(buffer.data(), static_cast<size_t>(got));
-}
-
 // Bytes of the stand-in's memory, read as zandor reads the member records.
 class ProcessMemory {
 public:
@@ -178,9 +143,7 @@ TEST(StandinTrace, RecordsWhatOtherProgramsSendAndPostInOrder) {
     scenario.openDelayMs = 0;
     StandinHost host(scenario);
     HWND room = Documents(host).at(0);
-    HWND toolbar = FindWindowExA(FindWindowExA(host.frame(), nullptr, "AOL Toolbar", nullptr), nullptr, "_AOL_Toolbar",
-                                 nullptr);
-    HWND keyword = FindWindowExA(FindWindowExA(toolbar, nullptr, "_AOL_Combobox", nullptr), nullptr, "Edit", nullptr);
+    HWND keyword = KeywordBox(host);
     ASSERT_EQ(host.Trace().size(), 0u);
 
     SendChatLine(room, "a\tb\nc");
@@ -426,13 +389,12 @@ TEST(StandinMemberWindow, IgnoreBoxTogglesOnClicksFromOutsideAndTheHostKeepsIt) 
 TEST(StandinFrame, HasMenuBarToolbarIconsAndKeywordBox) {
     StandinHost host;
     EXPECT_NE(GetMenu(host.frame()), nullptr);
-    HWND toolbar = FindWindowExA(FindWindowExA(host.frame(), nullptr, "AOL Toolbar", nullptr), nullptr,
-                                 "_AOL_Toolbar", nullptr);
+    HWND toolbar = Toolbar(host);
     ASSERT_NE(toolbar, nullptr);
     int icons = 0;
     for (HWND icon = nullptr; (icon = FindWindowExA(toolbar, icon, "_AOL_Icon", nullptr)) != nullptr;) ++icons;
     EXPECT_GE(icons, 2);
-    HWND keyword = FindWindowExA(FindWindowExA(toolbar, nullptr, "_AOL_Combobox", nullptr), nullptr, "Edit", nullptr);
+    HWND keyword = KeywordBox(host);
     ASSERT_NE(keyword, nullptr);
     SetText(keyword, "keyword");
     EXPECT_EQ(Text(keyword), "keyword");

@@ -142,6 +142,7 @@ std::vector<std::string> StandinArguments(const StandinScenario& scenario, const
     for (const StandinLie& lie : scenario.lies) {
         args.insert(args.end(), {"--lie", lie.kind + "=" + std::to_string(lie.value) + ":" + lie.window});
     }
+    for (const auto& [key, value] : scenario.settings) args.insert(args.end(), {"--set", key + "=" + value});
     return args;
 }
 

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "child_process.h"
@@ -18,7 +19,7 @@ namespace testsupport {
 struct StandinWindow {
     std::string caption;
     std::vector<std::string> omit;  // control classes the window lacks
-    std::string kind = "room";      // room, welcome, im, compose, mail or member
+    std::string kind = "room";      // room, welcome, im, compose, mail, member or modal
     std::vector<std::string> with = {};  // one extra control of each class, at the bottom
 };
 
@@ -84,6 +85,9 @@ struct StandinScenario {
     std::vector<StandinSlow> slow = {};
     std::vector<StandinVanish> vanishes = {};
     std::vector<StandinLie> lies = {};
+    // Values the host's windows and links read by key (--set KEY=VALUE), in
+    // order; the stand-in's README lists the keys.
+    std::vector<std::pair<std::string, std::string>> settings = {};
 };
 
 // One message a window of the host received from another program.
@@ -169,7 +173,8 @@ public:
     bool WaitForLines(int room, size_t count, DWORD timeoutMs = 10000) const;
 
     // The host's own events, one line each, in order ("open member NAME",
-    // "ignore NAME", "unignore NAME", "close CAPTION").
+    // "keyword TEXT", "toolbar N", "message box TEXT", "press BUTTON",
+    // "close CAPTION"...; the stand-in's README has them all).
     std::vector<std::string> HostLog() const;
     // True once that exact line is in the host's log.
     bool WaitForHostLog(const std::string& line, DWORD timeoutMs = 10000) const;

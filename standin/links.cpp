@@ -1,0 +1,42 @@
+#include "links.h"
+
+#include <vector>
+
+#include "core/keyword_link.h"
+#include "host_log.h"
+
+namespace standin {
+
+// Defined beside what they open, each taking the text after its prefix.
+void OpenLinkedRoom(const std::string& name);          // kinds/room.cpp
+void OpenLinkedNotice(const std::string& text);        // notices.cpp
+void OpenLinkedQuestion(const std::string& question);  // notices.cpp
+
+namespace {
+
+// The prefix a keyword begins with, and what opens. Letters compare without
+// regard to case and the longest prefix wins, so the order does not matter.
+const std::vector<KeywordLink> kKeywordLinks = {
+    // For tests and demos: a plain room, a message box with OK, and one
+    // with "&Yes" and "&No".
+    {"test://room/", OpenLinkedRoom},
+    {"test://notice/", OpenLinkedNotice},
+    {"test://question/", OpenLinkedQuestion},
+
+    // Rooms and instant messages.
+
+    // Mail.
+
+    // Menus, popups and account windows.
+};
+
+}  // namespace
+
+void OpenKeyword(const std::string& boxText) {
+    const std::string keyword = KeywordOf(boxText);
+    LogHostEvent("keyword " + keyword);
+    std::string rest;
+    if (const KeywordLink* link = MatchKeywordLink(kKeywordLinks, keyword, rest)) link->open(rest);
+}
+
+}  // namespace standin
