@@ -10,6 +10,7 @@
 
 #include "platform/ui/zandor_ids.h"
 #include "standin_driver.h"
+#include "wait_for.h"
 #include "zandor_driver.h"
 
 namespace {
@@ -201,8 +202,7 @@ TEST_F(BadInput, TenThousandTypedCharacters) {
     EXPECT_TRUE(EndsWith(host.ReceivedLines(1).at(1), "<b>handle changed to:</b>< font . color=#000099> " + handle));
     // The handle is stored after its line is posted.
     const std::string stored = "SET:=" + handle + "\r\n";
-    const DWORD start = GetTickCount();
-    while (e2e::ReadSettingsFileBytes().find(stored) == std::string::npos && GetTickCount() - start < 10000) Sleep(50);
+    testsupport::WaitFor([&] { return e2e::ReadSettingsFileBytes().find(stored) != std::string::npos; }, 10000, 50);
     const std::string before = e2e::ReadSettingsFileBytes();
     EXPECT_TRUE(before.find(stored) != std::string::npos) << "the handle is not stored whole";
 

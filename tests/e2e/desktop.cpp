@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "standin_driver.h"
+#include "wait_for.h"
 
 namespace e2e {
 namespace {
@@ -59,10 +60,9 @@ bool RunUnixCommand(const std::string& command, std::string* output, DWORD timeo
     CloseHandle(pi.hThread);
     CloseHandle(pi.hProcess);
     const std::string status_path = dir.path() + "\\status";
-    const DWORD start = GetTickCount();
-    while (GetFileAttributesA(status_path.c_str()) == INVALID_FILE_ATTRIBUTES) {
-        if (GetTickCount() - start > timeout_ms) return false;
-        Sleep(10);
+    if (!testsupport::WaitFor(
+            [&] { return GetFileAttributesA(status_path.c_str()) != INVALID_FILE_ATTRIBUTES; }, timeout_ms, 10)) {
+        return false;
     }
     if (output) *output = ReadFile(dir.path() + "\\output");
     const std::string status = ReadFile(status_path);

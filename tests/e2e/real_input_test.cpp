@@ -15,6 +15,7 @@
 #include "platform/ui/layout.h"
 #include "platform/ui/zandor_ids.h"
 #include "standin_driver.h"
+#include "wait_for.h"
 #include "zandor_driver.h"
 
 namespace {
@@ -50,23 +51,12 @@ HWND VisiblePopup() {
 // The setting once it holds `value`, or what it holds when the time is up:
 // a handler posts before it stores.
 std::string WaitForSetting(const std::string& section, const std::string& value) {
-    const DWORD start = GetTickCount();
-    std::string now = e2e::StoredSetting(section);
-    while (now != value && GetTickCount() - start < 5000) {
-        Sleep(20);
-        now = e2e::StoredSetting(section);
-    }
+    std::string now;
+    testsupport::WaitFor([&] { return (now = e2e::StoredSetting(section)) == value; }, 5000);
     return now;
 }
 
-bool WaitFor(bool (*done)(), DWORD ms = 10000) {
-    const DWORD start = GetTickCount();
-    while (!done()) {
-        if (GetTickCount() - start > ms) return false;
-        Sleep(20);
-    }
-    return true;
-}
+bool WaitFor(bool (*done)(), DWORD ms = 10000) { return testsupport::WaitFor(done, ms); }
 
 // Opens the popup by a real click on MENU, then steers it by keys from no
 // highlight: Down goes to the title line first, Right opens a submenu on its

@@ -7,6 +7,7 @@
 #include "app/win/test_hooks.h"
 #include "platform/ui/input_box.h"
 #include "platform/ui/zandor_ids.h"
+#include "wait_for.h"
 
 namespace e2e {
 
@@ -39,31 +40,20 @@ std::string StoredSetting(const std::string& section) {
     return std::string(buffer, n);
 }
 
-void PumpFor(DWORD ms) {
-    const DWORD start = GetTickCount();
-    while (GetTickCount() - start < ms) {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
-        Sleep(20);
-    }
-}
+void PumpFor(DWORD ms) { testsupport::PumpMessagesFor(ms); }
 
 ZandorApp::ZandorApp(const std::string& exe) {
     process_ = testsupport::ChildProcess::Start(exe, {});
-    const DWORD start = GetTickCount();
-    while (GetTickCount() - start < 30000) {
-        for (HWND w = FindWindowW(L"zandor", nullptr); w; w = FindWindowExW(nullptr, w, L"zandor", nullptr)) {
-            DWORD pid = 0;
-            GetWindowThreadProcessId(w, &pid);
-            if (pid == process_.id() && IsWindowVisible(w)) {
-                window_ = w;
-                return;
-            }
-        }
-        if (!process_.IsRunning()) throw std::runtime_error("zandor.exe ended before showing its window");
-        Sleep(50);
-    }
-    throw std::runtime_error("zandor.exe did not show its window");
+    bool ended = false;
+    const bool shown = testsupport::WaitFor(
+        [this, &ended] {
+            window_ = testsupport::FindTopWindow({L"zandor", L"", process_.id(), true});
+            ended = !window_ && !process_.IsRunning();
+            return window_ != nullptr || ended;
+        },
+        30000, 50);
+    if (ended) throw std::runtime_error("zandor.exe ended before showing its window");
+    if (!shown) throw std::runtime_error("zandor.exe did not show its window");
 }
 
 ZandorApp::~ZandorApp() {
@@ -107,13 +97,7 @@ bool ZandorApp::IsChecked(int item_id) const {
 }
 
 HWND WaitForDialog(const std::wstring& title, DWORD timeout_ms) {
-    const DWORD start = GetTickCount();
-    while (GetTickCount() - start < timeout_ms) {
-        HWND w = FindWindowW(L"#32770", title.c_str());
-        if (w && IsWindowVisible(w)) return w;
-        Sleep(50);
-    }
-    return nullptr;
+    return testsupport::WaitForDialog(title, timeout_ms);
 }
 
 void AnswerInputBox(const std::wstring& title, const std::wstring& answer, bool ok) {
@@ -122,8 +106,7 @@ void AnswerInputBox(const std::wstring& title, const std::wstring& answer, bool 
     SendMessageW(GetDlgItem(box, platform::kInputBoxEditId), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(answer.c_str()));
     PostMessageW(box, WM_COMMAND, MAKEWPARAM(ok ? IDOK : IDCANCEL, BN_CLICKED), 0);
     // Wait for it to go, so the next box asked for is not this one.
-    const DWORD start = GetTickCount();
-    while (IsWindow(box) && GetTickCount() - start < 10000) Sleep(20);
+    testsupport::WaitForWindowGone(box, 10000);
 }
 
 }  // namespace e2e

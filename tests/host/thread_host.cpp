@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "wait_for.h"
+
 namespace hosttest {
 namespace {
 
@@ -78,12 +80,12 @@ void ThreadHost::Run() {
 
 void ThreadHost::Hang() {
     hung_ = true;
-    for (int i = 0; i < 1000 && !stopped_handling_; ++i) Sleep(2);
+    testsupport::WaitFor([this] { return stopped_handling_.load(); }, 2000, 2);
 }
 
 void ThreadHost::Destroy(HWND window) {
     destroy_ = window;
-    for (int i = 0; i < 1000 && IsWindow(window); ++i) Sleep(5);
+    testsupport::WaitForWindowGone(window, 5000);
 }
 
 std::vector<Delivered> ThreadHost::Received() const {

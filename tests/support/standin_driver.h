@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "wait_for.h"
 
 namespace testsupport {
 
@@ -114,15 +115,11 @@ testing::AssertionResult TraceMatches(const std::vector<std::string>& expected,
 
 inline constexpr DWORD kPollMs = 20;
 
-// True once ready() is, checked every kPollMs until the time is up.
+// True once ready() is, checked every kPollMs until the time is up (the
+// shared bounded wait, with its arguments in the stand-in tests' order).
 template <typename Ready>
 bool PollUntil(DWORD timeoutMs, Ready ready) {
-    const DWORD start = GetTickCount();
-    for (;;) {
-        if (ready()) return true;
-        if (GetTickCount() - start >= timeoutMs) return false;
-        Sleep(kPollMs);
-    }
+    return testsupport::WaitFor(ready, timeoutMs, kPollMs);
 }
 
 // A start under Xvfb with no window manager was seen to take 13 s.

@@ -18,6 +18,7 @@
 
 #include "platform/ui/input_box.h"
 #include "platform/ui/zandor_ids.h"
+#include "wait_for.h"
 
 namespace {
 
@@ -58,11 +59,7 @@ std::wstring Wide(const char* s) {
 
 int Answer(const char* title, const char* text) {
     const std::wstring t = Wide(title);
-    HWND box = nullptr;
-    for (int i = 0; i < 300 && !box; ++i) {
-        box = FindWindowW(L"#32770", t.c_str());
-        if (!box) Sleep(50);
-    }
+    const HWND box = testsupport::WaitForDialog(t, 15000);
     if (!box) {
         std::fprintf(stderr, "zctl: no input box \"%s\"\n", title);
         return 1;
@@ -70,7 +67,7 @@ int Answer(const char* title, const char* text) {
     const std::wstring answer = Wide(text);
     SendMessageW(GetDlgItem(box, platform::kInputBoxEditId), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(answer.c_str()));
     PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-    for (int i = 0; i < 200 && IsWindow(box); ++i) Sleep(50);
+    testsupport::WaitForWindowGone(box, 10000);
     return 0;
 }
 
@@ -84,13 +81,13 @@ int main(int argc, char** argv) {
     const bool waitHost = std::strcmp(command, "host") == 0;
     if (waitHost || std::strcmp(command, "wait") == 0) {
         const DWORD limit = argc > 2 ? static_cast<DWORD>(std::strtoul(argv[2], nullptr, 10)) : 30000;
-        const DWORD start = GetTickCount();
-        do {
-            HWND w = waitHost ? FindWindowA("AOL Frame25", nullptr) : FindWindowW(L"zandor", nullptr);
-            if (w && IsWindowVisible(w)) return 0;
-            Sleep(100);
-        } while (GetTickCount() - start < limit);
-        return 1;
+        const bool shown = testsupport::WaitFor(
+            [waitHost] {
+                HWND w = waitHost ? FindWindowA("AOL Frame25", nullptr) : FindWindowW(L"zandor", nullptr);
+                return w && IsWindowVisible(w);
+            },
+            limit, 100);
+        return shown ? 0 : 1;
     }
     HWND w = FindWindowW(L"zandor", nullptr);
     if (!w) {
