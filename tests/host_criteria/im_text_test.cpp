@@ -42,7 +42,9 @@ TEST(ImText, LastMessageFollowsTheLastTabAndLosesTheLineEnd) {
     const Case cases[] = {
         {"one line", L"Ann:\t hello there\r", L"hello there"},
         {"the last of several", L"Ann:\t hi\rTester:\t hey\rAnn:\t how are you?\r", L"how are you?"},
-        {"a TAB inside the last message counts", L"Ann:\t a\tb c\r", L"b c"},
+        // The last TAB counts, even one inside the message, and one character
+        // after it always goes.
+        {"a TAB inside the last message", L"Ann:\t a\tb c\r", L" c"},
         {"an empty message", L"Ann:\t \r", L""},
         {"one character after the TAB", L"Ann:\tx", L""},
         {"nothing after the TAB", L"Ann:\t", L""},
