@@ -64,9 +64,8 @@ void SendIm(const std::wstring& name, const std::wstring& message) {
 
 bool IsMemberOnline(const std::wstring& name) {
     OpenSendImWindow(name);
-    // The tenth icon is searched for as every n-th control is: while the
-    // window holds fewer icons the search comes round to the first ones
-    // again, and the window is not ready.
+    // The window is ready once it holds its tenth icon, which is none of
+    // its first three (a window whose controls are still coming is not).
     HostWindow window = 0, ask = 0;
     const bool ready = util::WaitUntil([&] {
         util::RunPendingEvents();

@@ -6,11 +6,12 @@
 //   clicked. The host closes the window as it sends, inside the click.
 // - WaitForRoom's reaction: from the moment the room window is made to the
 //   routine's return, beside a loop that looks every millisecond, with the
-//   CPU time the waiting thread spends as a share of the wait. The room is
+//   CPU time the waiting thread spends as a share of the waits. The room is
 //   made by a second thread of this program, which notes the moment.
 //   im_bench [sends per round] [rounds] [room waits]
 #include <windows.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -175,38 +176,43 @@ void PollEveryMillisecond(const std::wstring& target) {
 }
 
 struct Wait {
-    double reaction_ms, cpu_share;
+    double reaction_ms, cpu_s, wall_s;
 };
 
 template <typename Run>
 Wait TimeOneWait(RoomHost& rooms, int n, Run run) {
-    const int delay = 150 + (n * 37) % 100;  // not in step with any poll
+    const int delay = 300 + (n * 37) % 200;  // not in step with any poll
     g_made = 0;
     const double cpu0 = ThreadCpuSeconds(), t0 = Now();
     rooms.MakeRoomIn(delay);
     run(host::NormaliseRoomName(L"Bench Room " + std::to_wstring(n)));
     const double t1 = Now(), cpu1 = ThreadCpuSeconds();
     rooms.DropRoom();
-    return {(t1 - g_made) * 1e3, (cpu1 - cpu0) / (t1 - t0)};
+    return {(t1 - g_made) * 1e3, cpu1 - cpu0, t1 - t0};
 }
 
 int BenchWaitForRoom(int waits) {
     RoomHost rooms;
-    std::vector<double> floor_ms, ours_ms, floor_cpu, ours_cpu;
+    // The system counts a thread's CPU time in ticks of 10 ms or so: the
+    // share is the sum over all waits, not a median of single ones.
+    std::vector<double> floor_ms, ours_ms;
+    double floor_cpu = 0, floor_wall = 0, ours_cpu = 0, ours_wall = 0;
     int n = 0;
     for (int i = 0; i < waits; ++i) {
-        Wait f = TimeOneWait(rooms, ++n, PollEveryMillisecond);
+        const Wait f = TimeOneWait(rooms, ++n, PollEveryMillisecond);
         floor_ms.push_back(f.reaction_ms);
-        floor_cpu.push_back(f.cpu_share);
-        Wait w = TimeOneWait(rooms, ++n, [](std::wstring target) { host::WaitForRoom(target); });
+        floor_cpu += f.cpu_s;
+        floor_wall += f.wall_s;
+        const Wait w = TimeOneWait(rooms, ++n, [](std::wstring target) { host::WaitForRoom(target); });
         ours_ms.push_back(w.reaction_ms);
-        ours_cpu.push_back(w.cpu_share);
+        ours_cpu += w.cpu_s;
+        ours_wall += w.wall_s;
     }
-    std::printf("WaitForRoom reaction, %d waits each, the room made 150 to 250 ms into the wait\n", waits);
-    std::printf("  floor (a look every ms)   median %6.2f ms, CPU %5.1f %% of the wait\n", Median(floor_ms),
-                100 * Median(floor_cpu));
-    std::printf("  WaitForRoom               median %6.2f ms, CPU %5.1f %% of the wait\n", Median(ours_ms),
-                100 * Median(ours_cpu));
+    std::printf("WaitForRoom reaction, %d waits each, the room made 300 to 500 ms into the wait\n", waits);
+    std::printf("  floor (a look every ms)   median %6.2f ms, max %6.2f ms, CPU %5.2f %% of the waits\n",
+                Median(floor_ms), *std::max_element(floor_ms.begin(), floor_ms.end()), 100 * floor_cpu / floor_wall);
+    std::printf("  WaitForRoom               median %6.2f ms, max %6.2f ms, CPU %5.2f %% of the waits\n",
+                Median(ours_ms), *std::max_element(ours_ms.begin(), ours_ms.end()), 100 * ours_cpu / ours_wall);
     return 0;
 }
 

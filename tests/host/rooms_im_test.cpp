@@ -202,7 +202,8 @@ TEST(IsMemberOnline, ReadsTheHostsAnswerThenPressesOkAndClosesTheWindow) {
         EXPECT_TRUE(Logged(host, "keyword host:im/send/Ann"));
         EXPECT_EQ(CountLogged(host, "press OK"), 1);
         EXPECT_TRUE(host.WaitForHostLog("close Send Instant Message"));
-        EXPECT_EQ(host::FindMessageBox(), 0u);
+        EXPECT_TRUE(testsupport::WaitFor([] { return host::FindSendImWindow() == 0 && host::FindMessageBox() == 0; },
+                                         10000));
         // Only the tenth icon is ever clicked, never one of the first three
         // that a search for the tenth finds while the window has fewer.
         Strings clicks;
@@ -218,8 +219,13 @@ TEST(SendIm, SendsToTheAddressAndAnswersTheHostsBox) {
         const char* what;
         std::function<void()> run;
         Strings events;  // the host's log from the keyword on, less "message box" lines
+        std::vector<std::pair<std::string, std::string>> settings = {};
     };
     const Row rows[] = {
+        // Nothing is clicked until the window holds its ninth icon.
+        {"the icons come late", [] { host::SendIm(L"Ann", L"hi"); },
+         {"keyword host:im/send/Ann", "im Ann: hi", "close Send Instant Message"},
+         {{"sendim.icons.ms", "600"}}},
         {"to a member online", [] { host::SendIm(L"Ann", L"hello there"); },
          {"keyword host:im/send/Ann", "im Ann: hello there", "close Send Instant Message"}},
         {"to an unknown name", [] { host::SendIm(L"Nobody", L"hello"); },
@@ -237,7 +243,9 @@ TEST(SendIm, SendsToTheAddressAndAnswersTheHostsBox) {
     util::ScopedWaitLimit limit(kLongLimit);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        StandinHost host(WithSettings({{"im.online", "Ann"}}));
+        auto settings = row.settings;
+        settings.emplace_back("im.online", "Ann");
+        StandinHost host(WithSettings(settings));
         EXPECT_LT(Lasted(row.run), kQuick);
         ASSERT_TRUE(host.WaitForHostLog(row.events.back()));
         Strings events;
@@ -245,8 +253,9 @@ TEST(SendIm, SendsToTheAddressAndAnswersTheHostsBox) {
             if (line.rfind("message box ", 0) != 0) events.push_back(line);
         }
         EXPECT_EQ(events, row.events);
-        EXPECT_EQ(host::FindSendImWindow(), 0u);
-        EXPECT_EQ(host::FindMessageBox(), 0u);
+        // Logged as they go, the windows may still be going.
+        EXPECT_TRUE(testsupport::WaitFor([] { return host::FindSendImWindow() == 0 && host::FindMessageBox() == 0; },
+                                         10000));
     }
 }
 
