@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host_log.h"
 #include "watch.h"
 
 namespace standin {
@@ -66,6 +67,15 @@ bool ListHook(HWND hwnd, UINT msg, WPARAM, LPARAM, LRESULT& result) {
     return true;
 }
 
+// What the read-only chat view is given to show is the host's event, logged
+// as "view CAPTION: TEXT" with the caption of the window it is in.
+bool ReadOnlyViewHook(HWND hwnd, UINT msg, WPARAM, LPARAM lp, LRESULT&) {
+    if (msg != WM_SETTEXT) return false;
+    const char* text = reinterpret_cast<const char*>(lp);
+    LogHostEvent("view " + WindowText(GetParent(hwnd)) + ": " + (text ? text : ""));
+    return false;
+}
+
 // One host class: its name, the system class it extends (none for a plain
 // container), an optional hook that sees each message first, the style
 // every control of the class has, and the style of a plain one.
@@ -86,6 +96,7 @@ ControlKind g_kinds[] = {
     {"_AOL_Static", "STATIC", nullptr, 0, SS_LEFT | SS_NOPREFIX, nullptr, 0},
     {"_AOL_Edit", "EDIT", nullptr, 0, WS_BORDER | ES_AUTOHSCROLL, nullptr, 0},
     {"_AOL_View", "EDIT", nullptr, ES_READONLY, WS_BORDER | ES_MULTILINE, nullptr, 0},
+    {"richcntlreadonly", "EDIT", ReadOnlyViewHook, ES_READONLY, WS_BORDER | ES_AUTOHSCROLL, nullptr, 0},
     {"_AOL_Checkbox", "BUTTON", PressButtonHook, BS_CHECKBOX, 0, nullptr, 0},
     {"_AOL_Glyph", "STATIC", nullptr, 0, SS_LEFT | SS_NOPREFIX, nullptr, 0},
     {"AOL Toolbar", nullptr, nullptr, 0, 0, nullptr, 0},

@@ -152,6 +152,29 @@ const HostSetup& Setup() { return g_setup; }
 
 std::optional<std::string> Setting(const std::string& key) { return FindSetting(g_setup.settings, key); }
 
+std::vector<std::string> SettingList(const std::string& key) {
+    std::vector<std::string> items;
+    const std::string value = Setting(key).value_or("");
+    for (size_t start = 0; start <= value.size();) {
+        size_t end = value.find(',', start);
+        if (end == std::string::npos) end = value.size();
+        const std::string item = value.substr(start, end - start);
+        const size_t first = item.find_first_not_of(' ');
+        if (first != std::string::npos) items.push_back(item.substr(first, item.find_last_not_of(' ') - first + 1));
+        start = end + 1;
+    }
+    return items;
+}
+
+int SettingNumber(const std::string& key, int otherwise) {
+    const std::optional<std::string> value = Setting(key);
+    if (!value || value->empty() || value->size() > 9) return otherwise;
+    for (const char c : *value) {
+        if (c < '0' || c > '9') return otherwise;
+    }
+    return std::stoi(*value);
+}
+
 bool OpenNextRoomRecord(RecordFile& record) {
     const int room = ++g_roomRecords;
     if (g_setup.recordDir.empty()) return true;

@@ -33,6 +33,12 @@ const HostSetup& Setup();
 
 // The value given last for the key with --set; nothing when none was given.
 std::optional<std::string> Setting(const std::string& key);
+// A setting read as a comma-separated list (spaces around each item
+// dropped); empty when none was given.
+std::vector<std::string> SettingList(const std::string& key);
+// A setting read as a whole number from 0 up; `otherwise` when none was
+// given or it is no such number.
+int SettingNumber(const std::string& key, int otherwise);
 
 // The record of the next window that keeps one, DIR\room<N>.txt with N
 // counting those windows from 1 in the order they are made; one that records

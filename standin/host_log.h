@@ -12,6 +12,10 @@
 //   close CAPTION       a document window, a top-level window or a message box
 //                       not answered was closed while the host runs; the
 //                       windows torn down with the frame at exit are not logged
+//   view CAPTION: TEXT  the "richcntlreadonly" view of the window CAPTION was
+//                       given TEXT to show
+//   im ADDRESS: TEXT    a Send Instant Message window sent TEXT to ADDRESS
+//   ims on|off [NAME]   instant messages were switched, for NAME or for all
 #include <string>
 #include <string_view>
 

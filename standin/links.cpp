@@ -11,6 +11,8 @@ namespace standin {
 void OpenLinkedRoom(const std::string& name);          // kinds/room.cpp
 void OpenLinkedNotice(const std::string& text);        // notices.cpp
 void OpenLinkedQuestion(const std::string& question);  // notices.cpp
+void EnterLinkedRoom(const std::string& name);         // kinds/room.cpp
+void OpenLinkedSendIm(const std::string& address);     // kinds/send_im.cpp
 
 namespace {
 
@@ -23,7 +25,12 @@ const std::vector<KeywordLink> kKeywordLinks = {
     {"test://notice/", OpenLinkedNotice},
     {"test://question/", OpenLinkedQuestion},
 
-    // Rooms and instant messages.
+    // Rooms and instant messages: public rooms, rooms members made, private
+    // rooms, and the Send Instant Message window.
+    {"host:rooms/public/", EnterLinkedRoom},
+    {"host:rooms/member/", EnterLinkedRoom},
+    {"host:rooms/private/", EnterLinkedRoom},
+    {"host:im/send/", OpenLinkedSendIm},
 
     // Mail.
 

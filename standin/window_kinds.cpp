@@ -10,6 +10,7 @@ extern const WindowKind kComposeWindow;
 extern const WindowKind kReadMailWindow;
 extern const WindowKind kMemberWindow;
 extern const WindowKind kModalWindow;
+extern const WindowKind kSendImWindow;
 
 namespace {
 
@@ -23,6 +24,7 @@ const WindowKind* const kWindowKinds[] = {
     &kModalWindow,
 
     // Rooms and instant messages.
+    &kSendImWindow,
 
     // Mail.
 

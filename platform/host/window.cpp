@@ -12,6 +12,10 @@ HostWindow FindTopWindow(const std::string& class_name) {
     return FromHwnd(FindWindowA(class_name.c_str(), nullptr));
 }
 
+HostWindow FindTopWindowWithText(const std::string& class_name, const std::string& text) {
+    return FromHwnd(FindWindowA(class_name.c_str(), text.c_str()));
+}
+
 HostWindow FindChildWindow(HostWindow parent, HostWindow after, const std::string& class_name) {
     if (parent == 0) return 0;
     return FromHwnd(FindWindowExA(ToHwnd(parent), ToHwnd(after), class_name.c_str(), nullptr));

@@ -1,8 +1,16 @@
 // A chat room: the view and the input box (both "RICHCNTL", the view first),
 // the member list with the records behind it, and the send icon. A
 // double-click on the list opens the selected member's window after the
-// host's delay. The test link test://room/NAME opens the room NAME, or
-// brings it to the top when it is open.
+// host's delay. Above the view a read-only notice line, "richcntlreadonly",
+// logs what it is given to show. The test link test://room/NAME opens the
+// room NAME, or brings it to the top when it is open; the host's three room
+// links do the same, unless the room is full.
+//
+// Settings read:
+//   room.full    names of rooms (as typed after a room link, commas
+//                between) whose link brings the host's message box instead
+//   room.delay   ms the host takes before a room link's room or box shows
+#include <algorithm>
 #include <string>
 
 #include "chat.h"
@@ -11,6 +19,7 @@
 #include "kinds/layout_styles.h"
 #include "kinds/member.h"
 #include "later.h"
+#include "message_box.h"
 
 namespace standin {
 
@@ -63,6 +72,25 @@ void OpenLinkedRoom(const std::string& name) {
     }
 }
 
+// A room link: the room, or the box saying it is full, after the host's
+// delay (at once without one).
+void EnterLinkedRoom(const std::string& name) {
+    const std::vector<std::string> full = SettingList("room.full");
+    auto enter = [name, isFull = std::find(full.begin(), full.end(), name) != full.end()] {
+        if (isFull) {
+            OpenMessageBox("The room \"" + name + "\" is full just now. Try another room or come back later.");
+        } else {
+            OpenLinkedRoom(name);
+        }
+    };
+    const int delay = SettingNumber("room.delay", 0);
+    if (delay > 0) {
+        RunLater(delay, enter);
+    } else {
+        enter();
+    }
+}
+
 static_assert(kSendId == kSendIconId, "the chat code asks for its send icon by this id");
 
 const WindowKind kRoomWindow = {
@@ -75,6 +103,7 @@ const WindowKind kRoomWindow = {
          FillMembers},
         {"_AOL_Icon", "Send", kIcon, {336, 244, 388, 268}, kSendId},
         {"_AOL_Static", "People here:", kLabel, {396, 8, 536, 24}},
+        {"richcntlreadonly", "", kBox | ES_READONLY, {8, 4, 388, 24}},
     },
     {},
     RoomHook,

@@ -115,6 +115,18 @@ const Routine kHideWindow{"HideWindow, UnhideWindow", [] {
                               return std::string();
                           }};
 const Routine kMakeNotTopmost{"MakeNotTopmost", [] { return util::MakeNotTopmost(host::FindFrame()), std::string(); }};
+const Routine kEnterAndWaitForRoom{"EnterRoomA, WaitForRoom", [] {
+                                       host::EnterRoomA(L"Else Where");
+                                       std::wstring name = L"Else Where";
+                                       return Narrow(host::WaitForRoom(name));
+                                   }};
+const Routine kShowRoomOwnerNotice{"ShowRoomOwnerNotice", [] { return host::ShowRoomOwnerNotice(), std::string(); }};
+const Routine kSendIm{"SendIm", [] { return host::SendIm(L"Ann", L"hello"), std::string(); }};
+const Routine kIsMemberOnline{"IsMemberOnline", [] { return std::to_string(host::IsMemberOnline(L"Ann")); }};
+const Routine kGetImText{"GetImText", [] { return Narrow(host::GetImText()); }};
+const Routine kGetImSender{"GetImSender", [] { return Narrow(host::GetImSender()); }};
+const Routine kGetLastImMessage{"GetLastImMessage", [] { return Narrow(host::GetLastImMessage()); }};
+const Routine kSendImReply{"SendImReply", [] { return host::SendImReply(L"fine"), std::string(); }};
 
 // A room with four members, the user first, beside a mail being written, a
 // mail being read and an instant message.
@@ -194,6 +206,14 @@ TEST_F(HungHost, ForGoodEveryRoutineGivesUpWithinItsLimits) {
         {kPressSpaceKey, ""},
         {kHideWindow, ""},
         {kMakeNotTopmost, ""},
+        {kEnterAndWaitForRoom, "elsewhere"},
+        {kShowRoomOwnerNotice, ""},
+        {kSendIm, ""},
+        {kIsMemberOnline, "0"},
+        {kGetImText, ""},
+        {kGetImSender, "Ann"},  // a caption is read from the window manager
+        {kGetLastImMessage, ""},
+        {kSendImReply, ""},
     };
     for (const Row& row : rows) {
         StandinScenario s = Scenario();
@@ -267,6 +287,11 @@ TEST_F(Limits, ASlowHostIsWaitedForOnlyUpToTheSendLimit) {
         {kGetControlText, input, kLate, ""},
         {kCloseMailWindows, "Write Mail", kLate, ""},
         {kClickControl, "Room 1>_AOL_Icon", kLate, ""},
+        {kSendIm, ">AOL Toolbar>_AOL_Toolbar>_AOL_Combobox>Edit", kLate, ""},
+        {kIsMemberOnline, "Send Instant Message>_AOL_Icon#10", kLate, "0"},
+        {kShowRoomOwnerNotice, "Room 1>richcntlreadonly", kLate, ""},
+        {kGetImText, "Instant Message From: Ann>RICHCNTL", kLate, ""},
+        {kSendImReply, "Instant Message From: Ann>RICHCNTL#2", kLate, ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.window + " late by " + std::to_string(row.delayMs) + " ms");
@@ -305,6 +330,12 @@ TEST_F(Limits, AHostThatVanishesMidRoutineEndsItWithWhatWasReadBefore) {
         {kGetListItemText, On(list, "LB_GETTEXTLEN"), {""}},
         {kClickControl, On(icon, "WM_LBUTTONDOWN"), {""}},
         {kPressSpaceKey, On(icon, "WM_KEYDOWN"), {""}},
+        {kEnterAndWaitForRoom, On(">AOL Toolbar>_AOL_Toolbar>_AOL_Combobox>Edit", "WM_CHAR", 2), {"elsewhere"}},
+        {kShowRoomOwnerNotice, On("Room 1>richcntlreadonly", "WM_SETTEXT"), {""}},
+        {kSendIm, On("Send Instant Message>RICHCNTL", "WM_SETTEXT"), {""}},
+        {kIsMemberOnline, On("Send Instant Message>_AOL_Icon#10", "WM_LBUTTONUP"), {"0"}},
+        {kGetImText, On("Instant Message From: Ann>RICHCNTL", "WM_GETTEXTLENGTH"), {""}},
+        {kSendImReply, On("Instant Message From: Ann>RICHCNTL#2", "WM_SETTEXT"), {""}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.when.window + " " + row.when.message);

@@ -213,11 +213,12 @@ TEST(StandinWindows, EachKindHoldsItsControlsStacksAsListedAndClosesOnRequest) {
         {"BlueHeron", {}, "member"},
     };
     const std::vector<Strings> classes = {
-        {"RICHCNTL", "RICHCNTL", "_AOL_Icon"},
-        {"RICHCNTL", "RICHCNTL", "_AOL_Listbox", "_AOL_Icon", "_AOL_Static"},
+        {"RICHCNTL", "RICHCNTL", "_AOL_Icon", "_AOL_Icon", "_AOL_Icon", "_AOL_Icon", "_AOL_Icon", "_AOL_Icon",
+         "_AOL_Icon", "_AOL_Icon", "_AOL_Icon", "_AOL_Icon"},
+        {"RICHCNTL", "RICHCNTL", "_AOL_Listbox", "_AOL_Icon", "_AOL_Static", "richcntlreadonly"},
         {"_AOL_Static", "RICHCNTL", "_AOL_Icon", "_AOL_Icon"},
         {"_AOL_Edit", "_AOL_Edit", "RICHCNTL", "_AOL_Combobox", "_AOL_FontCombo", "_AOL_Icon", "_AOL_Static"},
-        {"RICHCNTL", "RICHCNTL", "_AOL_Listbox", "_AOL_Icon", "_AOL_Checkbox", "_AOL_Glyph"},
+        {"RICHCNTL", "RICHCNTL", "_AOL_Listbox", "_AOL_Icon", "richcntlreadonly", "_AOL_Checkbox", "_AOL_Glyph"},
         kMemberWindowClasses,
         {"_AOL_Static", "_AOL_Icon", "_AOL_Icon", "_AOL_Icon"},
     };

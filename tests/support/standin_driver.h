@@ -20,7 +20,7 @@ namespace testsupport {
 struct StandinWindow {
     std::string caption;
     std::vector<std::string> omit;  // control classes the window lacks
-    std::string kind = "room";      // room, welcome, im, compose, mail, member or modal
+    std::string kind = "room";      // room, welcome, im, compose, mail, member, modal or sendim
     std::vector<std::string> with = {};  // one extra control of each class, at the bottom
 };
 

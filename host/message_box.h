@@ -1,0 +1,16 @@
+#pragma once
+// The host's message box: a top-level "#32770" captioned "America Online",
+// with "Button" children for its answers and "Static" children, the second
+// of which holds the message.
+#include "platform/host/window.h"
+
+namespace host {
+
+using HostWindow = platform::HostWindow;
+
+// The first message box of the host, or 0.
+HostWindow FindMessageBox();
+// Its "Button" whose text is "OK", or 0 (also for box 0).
+HostWindow FindMessageBoxOk(HostWindow box);
+
+}  // namespace host
