@@ -10,6 +10,10 @@ extern const WindowKind kComposeWindow;
 extern const WindowKind kReadMailWindow;
 extern const WindowKind kMemberWindow;
 extern const WindowKind kModalWindow;
+extern const WindowKind kMailboxWindow;
+extern const WindowKind kSavedMailWindow;
+extern const WindowKind kWriteMailWindow;
+extern const WindowKind kErrorWindow;
 
 namespace {
 
@@ -25,6 +29,10 @@ const WindowKind* const kWindowKinds[] = {
     // Rooms and instant messages.
 
     // Mail.
+    &kMailboxWindow,
+    &kSavedMailWindow,
+    &kWriteMailWindow,
+    &kErrorWindow,
 
     // Menus, popups and account windows.
 };

@@ -12,6 +12,19 @@ HostWindow FindTopWindow(const std::string& class_name) {
     return FromHwnd(FindWindowA(class_name.c_str(), nullptr));
 }
 
+HostWindow FindTopWindowWithText(const std::string& class_name, const std::string& caption) {
+    return FromHwnd(FindWindowA(class_name.c_str(), caption.c_str()));
+}
+
+HostWindow FindNthChildWindow(HostWindow parent, const std::string& class_name, int n) {
+    HostWindow child = 0;
+    for (int i = 0; i < n; ++i) {
+        child = FindChildWindow(parent, child, class_name);
+        if (child == 0) return 0;
+    }
+    return child;
+}
+
 HostWindow FindChildWindow(HostWindow parent, HostWindow after, const std::string& class_name) {
     if (parent == 0) return 0;
     return FromHwnd(FindWindowExA(ToHwnd(parent), ToHwnd(after), class_name.c_str(), nullptr));
