@@ -215,7 +215,8 @@ TEST(StandinWindows, EachKindHoldsItsControlsStacksAsListedAndClosesOnRequest) {
     const std::vector<Strings> classes = {
         {"RICHCNTL", "RICHCNTL", "_AOL_Icon"},
         {"RICHCNTL", "RICHCNTL", "_AOL_Listbox", "_AOL_Icon", "_AOL_Static"},
-        {"_AOL_Static", "RICHCNTL", "_AOL_Icon", "_AOL_Icon"},
+        {"_AOL_Static", "RICHCNTL", "_AOL_Icon", "_AOL_Icon", "_AOL_Icon", "_AOL_Icon", "_AOL_Icon", "_AOL_Icon",
+         "_AOL_Icon"},
         {"_AOL_Edit", "_AOL_Edit", "RICHCNTL", "_AOL_Combobox", "_AOL_FontCombo", "_AOL_Icon", "_AOL_Static"},
         {"RICHCNTL", "RICHCNTL", "_AOL_Listbox", "_AOL_Icon", "_AOL_Checkbox", "_AOL_Glyph"},
         kMemberWindowClasses,
