@@ -138,6 +138,19 @@ TEST(MailLists, ListingAppendsSubjectsAfterWhatTheListHolds) {
     EXPECT_EQ(combo.Items(true), (std::vector<std::string>{"kept"}));
 }
 
+// Hundreds of entries read from the host's process, each whole.
+TEST(MailLists, ListsHundredsOfEntries) {
+    StandinHost host(MailScenario({{"mail.generate", "300:0"}}));
+    OwnWindow list("LISTBOX", 0);
+    util::ListBoxControl control(list.handle());
+    host::ListMailPage1(control);
+    const std::vector<std::string> items = list.Items();
+    ASSERT_EQ(items.size(), 300u);
+    EXPECT_EQ(items.front(), "The subject of mail number 1");
+    EXPECT_EQ(items.back(), "The subject of mail number 300");
+    EXPECT_EQ(Narrow(host::GetMailSender(299)), "Sender" + std::to_string(300 % 17));
+}
+
 TEST(DeleteMail, ByIndexOnlyInsideTheList) {
     StandinHost host(MailScenario({{"mail.page1", Entries({"Ann:a", "Bob:b", "Cy:c"})},
                                    {"mail.saved", Entries({"Dee:d", "Eve:e"})}},
