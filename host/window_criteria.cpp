@@ -19,6 +19,14 @@ bool HasChildWithText(const WindowSummary& summary, const ChildWithText& rule) {
     });
 }
 
+bool HasNestedChild(const WindowSummary& summary, const ChildWithChild& rule) {
+    const auto first = std::find_if(summary.children.begin(), summary.children.end(),
+                                    [&](const ChildSummary& c) { return SameClass(c.class_name, rule.class_name); });
+    if (first == summary.children.end()) return false;
+    return std::any_of(first->inner.begin(), first->inner.end(),
+                       [&](const std::string& inner) { return SameClass(inner, rule.inner_class); });
+}
+
 }  // namespace
 
 ChildCount Needs(std::string class_name, int count) { return {std::move(class_name), count, kNoUpperBound}; }
@@ -48,6 +56,10 @@ bool Matches(const WindowCriteria& criteria, const WindowSummary& summary) {
     for (const ChildCount& rule : criteria.counts) {
         const int n = CountOf(summary, rule.class_name);
         if (n < rule.at_least || n > rule.at_most) return false;
+    }
+    if (!std::all_of(criteria.nested.begin(), criteria.nested.end(),
+                     [&](const ChildWithChild& rule) { return HasNestedChild(summary, rule); })) {
+        return false;
     }
     return std::all_of(criteria.texts.begin(), criteria.texts.end(),
                        [&](const ChildWithText& rule) { return HasChildWithText(summary, rule); });

@@ -30,6 +30,13 @@ struct ChildWithText {
     std::wstring text;
 };
 
+// The first direct child of `class_name` in z-order has a direct child of
+// `inner_class`: a rule one level deep.
+struct ChildWithChild {
+    std::string class_name;
+    std::string inner_class;
+};
+
 struct CaptionRule {
     enum class Kind {
         Any,         // the caption is not looked at
@@ -46,17 +53,20 @@ struct WindowCriteria {
     CaptionRule caption;
     std::vector<ChildCount> counts;
     std::vector<ChildWithText> texts;
+    std::vector<ChildWithChild> nested = {};
 };
 
 // What the match looks at of one window: its caption (when the criteria
 // have a caption rule) and its direct children, each with its class and,
 // where a text rule asks for it, its window text. A summary need not hold
 // every child: for each class, the first ones in z-order up to
-// ChildrenNeeded, and the children a text rule looks at.
+// ChildrenNeeded, the children a text rule looks at, and the first child of
+// each class a nesting rule names, with the inner classes found in it.
 struct ChildSummary {
     std::uint32_t window;
     std::string class_name;
     std::wstring text;
+    std::vector<std::string> inner = {};
 };
 struct WindowSummary {
     std::wstring caption;

@@ -60,6 +60,30 @@ const WindowCriteria& Member() {
     return criteria;
 }
 
+const WindowCriteria& Mailbox() {
+    static const WindowCriteria criteria = [] {
+        WindowCriteria c;
+        c.nested = {{cls::kTabControl, cls::kTabPage}};
+        return c;
+    }();
+    return criteria;
+}
+
+const WindowCriteria& SavedMail() {
+    static const WindowCriteria criteria = WithCaption(CaptionRule::Kind::Equals, L"Incoming/Saved Mail");
+    return criteria;
+}
+
+const WindowCriteria& ErrorReport() {
+    static const WindowCriteria criteria = WithCaption(CaptionRule::Kind::Equals, L"Error");
+    return criteria;
+}
+
+const WindowCriteria& WriteMail() {
+    static const WindowCriteria criteria = WithCaption(CaptionRule::Kind::Equals, L"Write Mail");
+    return criteria;
+}
+
 }  // namespace host::kinds
 
 namespace host {

@@ -76,6 +76,22 @@ bool ReadOnlyViewHook(HWND hwnd, UINT msg, WPARAM, LPARAM lp, LRESULT&) {
     return false;
 }
 
+// Enter opens the selected entry: the document window holding the tree,
+// however deep, decides what that means. The key's release is taken too.
+bool TreeHook(HWND hwnd, UINT msg, WPARAM wp, LPARAM, LRESULT& result) {
+    if ((msg != WM_KEYDOWN && msg != WM_KEYUP) || wp != VK_RETURN) return false;
+    if (msg == WM_KEYDOWN) {
+        HWND document = GetParent(hwnd);
+        char name[64] = {};
+        while (document && GetClassNameA(document, name, sizeof name) && lstrcmpiA(name, kDocumentClass) != 0) {
+            document = GetParent(document);
+        }
+        if (document) SendMessageA(document, kMsgTreeOpen, 0, reinterpret_cast<LPARAM>(hwnd));
+    }
+    result = 0;
+    return true;
+}
+
 // One host class: its name, the system class it extends (none for a plain
 // container), an optional hook that sees each message first, the style
 // every control of the class has, and the style of a plain one.
@@ -103,6 +119,9 @@ ControlKind g_kinds[] = {
     {"_AOL_Toolbar", nullptr, nullptr, 0, 0, nullptr, 0},
     {"_AOL_Combobox", nullptr, nullptr, WS_CLIPCHILDREN, 0, nullptr, 0},
     {"_AOL_FontCombo", nullptr, nullptr, WS_CLIPCHILDREN, 0, nullptr, 0},
+    {"_AOL_TabControl", nullptr, nullptr, WS_CLIPCHILDREN, 0, nullptr, 0},
+    {"_AOL_TabPage", nullptr, nullptr, WS_CLIPCHILDREN, 0, nullptr, 0},
+    {"_AOL_Tree", "LISTBOX", TreeHook, LBS_NOTIFY, WS_BORDER | WS_VSCROLL | LBS_NOINTEGRALHEIGHT, nullptr, 0},
 };
 
 const ControlKind* KindOf(HWND hwnd) {

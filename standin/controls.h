@@ -22,6 +22,11 @@ inline constexpr UINT kMsgSendLine = WM_APP + 1;
 // click was (callers post one with no position); lParam is the list.
 inline constexpr UINT kMsgListDoubleClick = WM_APP + 2;
 
+// Sent by an "_AOL_Tree" to the document window holding it when Enter is
+// pressed in it (WM_KEYDOWN with VK_RETURN, sent or posted); lParam is the
+// tree. The host opens the selected entry.
+inline constexpr UINT kMsgTreeOpen = WM_APP + 3;
+
 // Registers every control class; false when one could not be registered.
 bool RegisterControlClasses(HINSTANCE instance);
 

@@ -10,6 +10,7 @@ namespace standin {
 
 // Defined beside what they open.
 void ShowHelpNotice();  // notices.cpp
+void OpenWriteMail();   // kinds/write_mail.cpp
 
 namespace {
 
@@ -28,6 +29,7 @@ const IconAction kIconActions[] = {
     // Rooms and instant messages.
 
     // Mail.
+    {2, OpenWriteMail},
 
     // Menus, popups and account windows.
 };

@@ -11,6 +11,10 @@ extern const WindowKind kReadMailWindow;
 extern const WindowKind kMemberWindow;
 extern const WindowKind kModalWindow;
 extern const WindowKind kSendImWindow;
+extern const WindowKind kMailboxWindow;
+extern const WindowKind kSavedMailWindow;
+extern const WindowKind kWriteMailWindow;
+extern const WindowKind kErrorWindow;
 
 namespace {
 
@@ -27,6 +31,10 @@ const WindowKind* const kWindowKinds[] = {
     &kSendImWindow,
 
     // Mail.
+    &kMailboxWindow,
+    &kSavedMailWindow,
+    &kWriteMailWindow,
+    &kErrorWindow,
 
     // Menus, popups and account windows.
 };

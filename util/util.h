@@ -3,6 +3,7 @@
 // of this library needs from util/ in one include.
 #include "util/files.h"
 #include "util/list_control.h"
+#include "util/progress_window.h"
 #include "util/slides.h"
 #include "util/sounds.h"
 #include "util/text_control.h"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -143,6 +144,66 @@ struct ItemTextQuery {
     HANDLE done = CreateEventW(nullptr, TRUE, FALSE, nullptr);
 };
 
+// Threads that put item text questions. Starting a thread costs more under
+// Wine than the question itself, so a thread that has its answer waits for
+// the next question; one that a host holds is simply not there to take it,
+// and the next question starts a thread of its own.
+class QueryThread : public std::enable_shared_from_this<QueryThread> {
+public:
+    using Job = std::function<void()>;
+
+    // Hands `job` to an idle thread, or to a new one; false when no thread
+    // could be started.
+    static bool Run(Job job) {
+        std::shared_ptr<QueryThread> thread = TakeIdle();
+        if (!thread) {
+            try {
+                thread = std::make_shared<QueryThread>();
+                if (!thread->wake_) return false;
+                std::thread([thread] { thread->Loop(); }).detach();
+            } catch (const std::exception&) {
+                return false;
+            }
+        }
+        thread->job_ = std::move(job);
+        SetEvent(thread->wake_);
+        return true;
+    }
+
+    QueryThread() : wake_(CreateEventW(nullptr, FALSE, FALSE, nullptr)) {}
+    QueryThread(const QueryThread&) = delete;
+    QueryThread& operator=(const QueryThread&) = delete;
+
+private:
+    static std::shared_ptr<QueryThread> TakeIdle() {
+        const std::lock_guard<std::mutex> lock(idle_mutex_);
+        if (idle_.empty()) return nullptr;
+        std::shared_ptr<QueryThread> thread = std::move(idle_.back());
+        idle_.pop_back();
+        return thread;
+    }
+
+    // The job is set before the wake-up, and taken only after it.
+    void Loop() {
+        for (;;) {
+            WaitForSingleObject(wake_, INFINITE);
+            Job job = std::move(job_);
+            job_ = nullptr;
+            if (job) job();
+            const std::lock_guard<std::mutex> lock(idle_mutex_);
+            idle_.push_back(shared_from_this());
+        }
+    }
+
+    HANDLE wake_;
+    Job job_;
+    static std::mutex idle_mutex_;
+    static std::vector<std::shared_ptr<QueryThread>> idle_;
+};
+
+std::mutex QueryThread::idle_mutex_;
+std::vector<std::shared_ptr<QueryThread>> QueryThread::idle_;
+
 }  // namespace
 
 std::chrono::milliseconds SendLimit() { return g_send_limit; }
@@ -180,9 +241,7 @@ std::optional<std::wstring> SendHostItemTextQuery(HostWindow box, unsigned messa
     } else {
         // The thread shares the query, so it may outlive this call and still
         // write into a buffer of its own.
-        try {
-            std::thread([query, hwnd, message, index, limit] { query->Run(hwnd, message, index, limit); }).detach();
-        } catch (const std::system_error&) {
+        if (!QueryThread::Run([query, hwnd, message, index, limit] { query->Run(hwnd, message, index, limit); })) {
             return std::nullopt;
         }
         if (!query->WaitForAnswer(limit)) {

@@ -12,8 +12,17 @@ HostWindow FindTopWindow(const std::string& class_name) {
     return FromHwnd(FindWindowA(class_name.c_str(), nullptr));
 }
 
-HostWindow FindTopWindowWithText(const std::string& class_name, const std::string& text) {
-    return FromHwnd(FindWindowA(class_name.c_str(), text.c_str()));
+HostWindow FindTopWindowWithText(const std::string& class_name, const std::string& caption) {
+    return FromHwnd(FindWindowA(class_name.c_str(), caption.c_str()));
+}
+
+HostWindow FindNthChildWindow(HostWindow parent, const std::string& class_name, int n) {
+    HostWindow child = 0;
+    for (int i = 0; i < n; ++i) {
+        child = FindChildWindow(parent, child, class_name);
+        if (child == 0) return 0;
+    }
+    return child;
 }
 
 HostWindow FindChildWindow(HostWindow parent, HostWindow after, const std::string& class_name) {

@@ -14,7 +14,8 @@ namespace {
 using host::WindowCriteria;
 using host::WindowSummary;
 
-// A summary of children given as "CLASS" or "CLASS=text", in z-order.
+// A summary of children given as "CLASS", "CLASS=text" or "CLASS>INNER"
+// (a child holding a child of class INNER), in z-order.
 WindowSummary Children(const std::vector<std::string>& children, std::wstring caption = L"") {
     WindowSummary summary;
     summary.caption = std::move(caption);
@@ -22,7 +23,12 @@ WindowSummary Children(const std::vector<std::string>& children, std::wstring ca
     for (const std::string& child : children) {
         const auto eq = child.find('=');
         const std::string text = eq == std::string::npos ? "" : child.substr(eq + 1);
-        summary.children.push_back({handle++, child.substr(0, eq), std::wstring(text.begin(), text.end())});
+        const std::string cls = child.substr(0, eq);
+        const auto gt = cls.find('>');
+        std::vector<std::string> inner;
+        if (gt != std::string::npos) inner.push_back(cls.substr(gt + 1));
+        summary.children.push_back(
+            {handle++, cls.substr(0, gt), std::wstring(text.begin(), text.end()), std::move(inner)});
     }
     return summary;
 }
@@ -68,6 +74,21 @@ TEST(WindowKinds, EachKindAgainstTheWindowsItMustAndMustNotTake) {
         {"compose: text compared exactly", SendNow, Children({"_AOL_Static=send now", "_AOL_Static=Send Now "}), false},
         {"compose: the text on another class", SendNow, Children({"_AOL_Icon=Send Now"}), false},
         {"compose: class without regard to case", SendNow, Children({"_aol_static=Send Now"}), true},
+
+        {"mailbox: a tab control holding a page", Mailbox, Children({"_AOL_Icon", "_AOL_TabControl>_AOL_TabPage"}),
+         true},
+        {"mailbox: class names without regard to case", Mailbox, Children({"_aol_tabcontrol>_AOL_TABPAGE"}), true},
+        {"mailbox: a tab control without a page", Mailbox, Children({"_AOL_TabControl"}), false},
+        {"mailbox: only the first tab control counts", Mailbox,
+         Children({"_AOL_TabControl", "_AOL_TabControl>_AOL_TabPage"}), false},
+        {"mailbox: a page outside a tab control", Mailbox, Children({"_AOL_TabPage", "_AOL_TabControl"}), false},
+        {"mailbox: a page in another class", Mailbox, Children({"_AOL_Static>_AOL_TabPage"}), false},
+
+        {"saved mail: its caption exactly", SavedMail, Children({}, L"Incoming/Saved Mail"), true},
+        {"saved mail: another case", SavedMail, Children({}, L"Incoming/saved mail"), false},
+        {"error: its caption exactly", ErrorReport, Children({}, L"Error"), true},
+        {"error: a longer caption", ErrorReport, Children({}, L"Errors"), false},
+        {"write mail: its caption exactly", WriteMail, Children({}, L"Write Mail"), true},
 
         {"welcome: by its caption alone", Welcome, Children({}, L"Welcome, Zed!"), true},
         {"welcome: another caption", Welcome, Children(room, L"Room 1"), false},

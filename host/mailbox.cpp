@@ -1,0 +1,110 @@
+#include "host/mailbox.h"
+
+#include "host/classes.h"
+#include "host/document_windows.h"
+#include "host/mail_text.h"
+#include "host/window_kinds.h"
+#include "platform/host/message.h"
+#include "util/wait.h"
+#include "util/window_text.h"
+
+namespace host {
+
+HostWindow FindMailbox() { return FindDocumentWindow(kinds::Mailbox()); }
+
+HostWindow FindSavedMailWindow() { return FindDocumentWindow(kinds::SavedMail()); }
+
+namespace mail {
+namespace {
+
+int PageNumber(List which) {
+    switch (which) {
+    case List::Page1: return 1;
+    case List::Page2: return 2;
+    case List::Page3: return 3;
+    case List::Saved: break;
+    }
+    return 0;
+}
+
+// Entry `index`: LB_GETTEXTLEN, then LB_GETTEXT into a buffer of that many
+// characters; the text ends at its first NUL.
+std::wstring ReadEntryText(HostWindow list, std::int32_t index) {
+    std::wstring text = util::detail::ReadItemText(list, platform::msg::kLbGetTextLen, platform::msg::kLbGetText, index);
+    const std::size_t nul = text.find(L'\0');
+    if (nul != std::wstring::npos) text.resize(nul);
+    return text;
+}
+
+// The list has gone or its host stopped answering: a walk over it ends.
+bool ListLost(HostWindow list) { return !platform::WindowExists(list) || platform::IsKnownUnanswering(list); }
+
+}  // namespace
+
+HostWindow FindList(List which) {
+    if (which == List::Saved) return platform::FindChildWindow(FindSavedMailWindow(), 0, cls::kTree);
+    const HostWindow mailbox = FindMailbox();
+    if (mailbox == 0) return 0;
+    const HostWindow tabs = platform::FindChildWindow(mailbox, 0, cls::kTabControl);
+    const HostWindow page = platform::FindNthChildWindow(tabs, cls::kTabPage, PageNumber(which));
+    return platform::FindChildWindow(page, 0, cls::kTree);
+}
+
+std::int32_t CountEntries(HostWindow list) {
+    return static_cast<std::int32_t>(platform::SendHostMessage(list, platform::msg::kLbGetCount));
+}
+
+std::wstring ReadEntry(List which, std::int32_t index, std::int32_t* count) {
+    const HostWindow list = FindList(which);
+    const std::int32_t n = CountEntries(list);
+    if (count) *count = n;
+    if (index < 0 || index >= n) return {};
+    return ReadEntryText(list, index);
+}
+
+namespace {
+
+void Open(List which, std::int32_t index) {
+    const HostWindow list = FindList(which);
+    if (index < 0 || index >= CountEntries(list)) return;
+    platform::SendHostMessage(list, platform::msg::kLbSetCurSel, static_cast<std::uintptr_t>(index));
+    platform::PostHostMessage(list, platform::msg::kKeyDown, platform::msg::kVkReturn);
+    platform::PostHostMessage(list, platform::msg::kKeyUp, platform::msg::kVkReturn);
+}
+
+void ListSubjects(List which, util::ListControl& out) {
+    const HostWindow list = FindList(which);
+    const std::int32_t count = CountEntries(list);
+    for (std::int32_t i = 0; i < count; ++i) {
+        util::RunPendingEvents();
+        if (ListLost(list)) return;
+        out.Add(MailSubject(ReadEntryText(list, i)));
+    }
+}
+
+}  // namespace
+}  // namespace mail
+
+std::int32_t CountMailPage1() { return mail::CountEntries(mail::FindList(mail::List::Page1)); }
+std::int32_t CountMailPage2() { return mail::CountEntries(mail::FindList(mail::List::Page2)); }
+std::int32_t CountMailPage3() { return mail::CountEntries(mail::FindList(mail::List::Page3)); }
+std::int32_t CountSavedMail() { return mail::CountEntries(mail::FindList(mail::List::Saved)); }
+
+void OpenMailPage1(std::int32_t index) { mail::Open(mail::List::Page1, index); }
+void OpenMailPage2(std::int32_t index) { mail::Open(mail::List::Page2, index); }
+void OpenMailPage3(std::int32_t index) { mail::Open(mail::List::Page3, index); }
+void OpenSavedMail(std::int32_t index) { mail::Open(mail::List::Saved, index); }
+
+void ListMailPage1(util::ListControl& list) { mail::ListSubjects(mail::List::Page1, list); }
+void ListMailPage2(util::ListControl& list) { mail::ListSubjects(mail::List::Page2, list); }
+void ListMailPage3(util::ListControl& list) { mail::ListSubjects(mail::List::Page3, list); }
+void ListSavedMail(util::ListControl& list) { mail::ListSubjects(mail::List::Saved, list); }
+
+std::wstring GetMailSender(std::int32_t index) { return MailSender(mail::ReadEntry(mail::List::Page1, index)); }
+std::wstring GetMailSubject(std::int32_t index) { return MailSubject(mail::ReadEntry(mail::List::Page1, index)); }
+std::wstring GetSavedMailSender(std::int32_t index) { return MailSender(mail::ReadEntry(mail::List::Saved, index)); }
+std::wstring GetSavedMailSubject(std::int32_t index) {
+    return MailSubject(mail::ReadEntry(mail::List::Saved, index));
+}
+
+}  // namespace host

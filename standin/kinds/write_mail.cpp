@@ -1,0 +1,176 @@
+// A mail being written, as the toolbar's second icon ("Write Mail") and a
+// read mail's forward icon ("Fwd: SUBJECT") open it: recipients, copies and
+// subject ("_AOL_Edit"), the body ("RICHCNTL"), the size list
+// ("_AOL_Combobox"), fourteen icons and the "Send Now" label. Send is the
+// 14th icon in "Write Mail" and the 12th in a forward.
+//
+// A send goes when every recipient (the To field, split at commas) is known:
+// the host logs "mail to", "mail cc", "mail subject" and "mail body" with
+// the fields byte for byte and closes the window. "*" and the names in the
+// setting mail.unknown (comma-separated; compared without spaces and case)
+// are unknown: the host opens its "Error" window listing them, and the mail
+// stays open. Settings:
+//   mail.unknown=A,B   screen names the host does not know
+//   mail.error=never   a send with unknown names does nothing at all
+//   mail.presses=N     the host acts on the N-th press of send only (1)
+// WM_CLOSE on a mail not sent asks "Save this mail before closing?" with
+// "&Yes" and "&No"; either answer closes it, closing the box keeps it.
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls.h"
+#include "document.h"
+#include "host_log.h"
+#include "kinds/layout_styles.h"
+#include "message_box.h"
+
+namespace standin {
+
+extern const WindowKind kWriteMailWindow;
+
+namespace {
+
+constexpr int kFirstIconId = 500;  // icon n has kFirstIconId + n
+
+struct WriteState : KindState {
+    int presses = 0;
+    bool asking = false;
+};
+
+// Without spaces, lower case.
+std::string Folded(const std::string& name) {
+    std::string out;
+    for (char c : name) {
+        if (c != ' ') out += c;
+    }
+    if (!out.empty()) CharLowerBuffA(&out[0], static_cast<DWORD>(out.size()));
+    return out;
+}
+
+std::vector<std::string> Split(const std::string& text) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = text.find(',', start);
+        std::string part = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        const size_t first = part.find_first_not_of(' ');
+        const size_t last = part.find_last_not_of(' ');
+        parts.push_back(first == std::string::npos ? "" : part.substr(first, last - first + 1));
+        if (comma == std::string::npos) return parts;
+        start = comma + 1;
+    }
+}
+
+std::vector<std::string> UnknownRecipients(const std::string& to) {
+    std::vector<std::string> unknown;
+    const std::vector<std::string> listed = Split(Setting("mail.unknown").value_or(""));
+    for (const std::string& name : Split(to)) {
+        const bool known = name != "*" && std::none_of(listed.begin(), listed.end(), [&](const std::string& u) {
+                               return !u.empty() && Folded(u) == Folded(name);
+                           });
+        if (!known) unknown.push_back(name);
+    }
+    return unknown;
+}
+
+HWND Child(HWND window, const char* cls, int n) {
+    HWND child = nullptr;
+    for (int i = 0; i < n; ++i) {
+        child = FindWindowExA(window, child, cls, nullptr);
+        if (!child) return nullptr;
+    }
+    return child;
+}
+
+void ReportUnknown(const std::vector<std::string>& unknown) {
+    std::string report = "Your mail could not be sent.\r\nThe following screen names are not valid:";
+    for (const std::string& name : unknown) report += "\r\n" + name + " - is not a known member";
+    HWND error = OpenDocument("error", "Error");
+    if (HWND view = FindWindowExA(error, nullptr, "_AOL_View", nullptr)) SetWindowTextA(view, report.c_str());
+}
+
+void Send(Document& doc, HWND hwnd) {
+    auto& state = static_cast<WriteState&>(*doc.state);
+    const int needed = std::max(1, std::atoi(Setting("mail.presses").value_or("1").c_str()));
+    if (++state.presses < needed) return;
+    const std::string to = WindowText(Child(hwnd, "_AOL_Edit", 1));
+    const std::vector<std::string> unknown = UnknownRecipients(to);
+    if (!unknown.empty()) {
+        if (Setting("mail.error").value_or("") != "never") ReportUnknown(unknown);
+        return;
+    }
+    LogHostEvent("mail to " + to);
+    LogHostEvent("mail cc " + WindowText(Child(hwnd, "_AOL_Edit", 2)));
+    LogHostEvent("mail subject " + WindowText(Child(hwnd, "_AOL_Edit", 3)));
+    LogHostEvent("mail body " + WindowText(Child(hwnd, "RICHCNTL", 1)));
+    CloseDocument(hwnd);
+}
+
+void AskBeforeClosing(Document& doc, HWND hwnd) {
+    auto& state = static_cast<WriteState&>(*doc.state);
+    if (state.asking) return;
+    state.asking = true;
+    OpenMessageBox("Save this mail before closing?", {"&Yes", "&No"}, [hwnd](const std::string& button) {
+        if (!IsWindow(hwnd)) return;
+        if (button.empty()) {
+            if (Document* d = reinterpret_cast<Document*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA))) {
+                static_cast<WriteState&>(*d->state).asking = false;
+            }
+            return;
+        }
+        CloseDocument(hwnd);
+    });
+}
+
+bool WriteMailHook(Document& doc, HWND hwnd, UINT msg, WPARAM wp, LPARAM, LRESULT& result) {
+    if (msg == WM_CLOSE) {
+        AskBeforeClosing(doc, hwnd);
+    } else if (msg == WM_COMMAND && HIWORD(wp) == BN_CLICKED) {
+        const int send = doc.caption == "Write Mail" ? 14 : 12;
+        if (LOWORD(wp) != kFirstIconId + send) return false;
+        Send(doc, hwnd);
+    } else {
+        return false;
+    }
+    result = 0;
+    return true;
+}
+
+std::unique_ptr<KindState> NewWriteState() { return std::make_unique<WriteState>(); }
+
+std::vector<ControlSpec> Controls() {
+    std::vector<ControlSpec> controls = {
+        {"_AOL_Edit", "", kBox, {64, 8, 460, 30}},
+        {"_AOL_Edit", "", kBox, {64, 36, 460, 58}},
+        {"_AOL_Edit", "", kBox, {64, 64, 460, 86}},
+        {"RICHCNTL", "", WS_BORDER | WS_VSCROLL | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL, {8, 94, 460, 240}},
+        {"_AOL_Combobox", "", 0, {8, 250, 120, 274}},
+    };
+    static const char* const kIcons[] = {"Bold", "Italic", "Underline", "Color", "Left", "Center", "Right",
+                                         "Link", "Picture", "Spell", "Address", "Attach", "Later", "Send"};
+    for (int n = 1; n <= 14; ++n) {
+        const int x = 8 + ((n - 1) % 7) * 66, y = 282 + ((n - 1) / 7) * 32;
+        controls.push_back({"_AOL_Icon", kIcons[n - 1], kIcon, {x, y, x + 62, y + 28}, kFirstIconId + n});
+    }
+    controls.push_back({"_AOL_Static", "Send Now", kLabel | SS_CENTER, {388, 250, 460, 270}});
+    return controls;
+}
+
+}  // namespace
+
+const WindowKind kWriteMailWindow = {
+    "write", {480, 390}, Controls(), {{8, 12, "To:"}, {8, 40, "CC:"}, {8, 68, "Subject:"}},
+    WriteMailHook, false, NewWriteState,
+};
+
+void OpenWriteMail() { OpenDocument(kWriteMailWindow.name, "Write Mail"); }
+
+void OpenForwardMail(const std::string& subject) {
+    HWND mail = OpenDocument(kWriteMailWindow.name, "Fwd: " + subject);
+    if (HWND field = Child(mail, "_AOL_Edit", 3)) SetWindowTextA(field, ("Fwd: " + subject).c_str());
+}
+
+}  // namespace standin
