@@ -60,6 +60,45 @@ const WindowCriteria& Member() {
     return criteria;
 }
 
+// Menus, toolbar popups and account windows.
+
+const WindowCriteria& ParentalControls() {
+    static const WindowCriteria criteria = [] {
+        WindowCriteria c = WithCaption(CaptionRule::Kind::Equals, L"Parental Controls");
+        c.counts = {Needs(cls::kIcon)};
+        return c;
+    }();
+    return criteria;
+}
+
+const WindowCriteria& ProfileRequest() {
+    static const WindowCriteria criteria = [] {
+        WindowCriteria c = WithCaption(CaptionRule::Kind::Equals, L"Get a Member's Profile");
+        c.counts = {Needs(cls::kEdit), Needs(cls::kIcon)};
+        return c;
+    }();
+    return criteria;
+}
+
+const WindowCriteria& MemberProfile() {
+    static const WindowCriteria criteria = [] {
+        WindowCriteria c = WithCaption(CaptionRule::Kind::Equals, L"Member Profile");
+        c.counts = {Needs(cls::kView)};
+        return c;
+    }();
+    return criteria;
+}
+
+const WindowCriteria& Preferences() {
+    static const WindowCriteria criteria = [] {
+        WindowCriteria c = WithCaption(CaptionRule::Kind::Equals, L"Preferences");
+        c.texts = {{cls::kStatic, L"General"}, {cls::kStatic, L"Mail"}, {cls::kStatic, L"Font"},
+                   {cls::kStatic, L"Marketing"}};
+        return c;
+    }();
+    return criteria;
+}
+
 }  // namespace host::kinds
 
 namespace host {

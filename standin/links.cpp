@@ -11,6 +11,7 @@ namespace standin {
 void OpenLinkedRoom(const std::string& name);          // kinds/room.cpp
 void OpenLinkedNotice(const std::string& text);        // notices.cpp
 void OpenLinkedQuestion(const std::string& question);  // notices.cpp
+void OpenLinkedParentalControls(const std::string&);   // kinds/parental.cpp
 
 namespace {
 
@@ -28,6 +29,7 @@ const std::vector<KeywordLink> kKeywordLinks = {
     // Mail.
 
     // Menus, popups and account windows.
+    {"Parental Controls", OpenLinkedParentalControls},
 };
 
 }  // namespace

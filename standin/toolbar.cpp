@@ -10,6 +10,9 @@ namespace standin {
 
 // Defined beside what they open.
 void ShowHelpNotice();  // notices.cpp
+void ShowMailPopup();         // popups.cpp
+void ShowPreferencesPopup();  // popups.cpp
+void ShowPeoplePopup();       // popups.cpp
 
 namespace {
 
@@ -30,6 +33,9 @@ const IconAction kIconActions[] = {
     // Mail.
 
     // Menus, popups and account windows.
+    {3, ShowMailPopup},
+    {6, ShowPreferencesPopup},
+    {10, ShowPeoplePopup},
 };
 
 // Icon n is the n-th entry.

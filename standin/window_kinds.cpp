@@ -10,6 +10,13 @@ extern const WindowKind kComposeWindow;
 extern const WindowKind kReadMailWindow;
 extern const WindowKind kMemberWindow;
 extern const WindowKind kModalWindow;
+// Menus, popups and account windows.
+extern const WindowKind kParentalWindow;
+extern const WindowKind kParentalAnswerWindow;
+extern const WindowKind kProfileRequestWindow;
+extern const WindowKind kMemberProfileWindow;
+extern const WindowKind kPreferencesWindow;
+extern const WindowKind kMailPreferencesWindow;
 
 namespace {
 
@@ -27,6 +34,12 @@ const WindowKind* const kWindowKinds[] = {
     // Mail.
 
     // Menus, popups and account windows.
+    &kParentalWindow,
+    &kParentalAnswerWindow,
+    &kProfileRequestWindow,
+    &kMemberProfileWindow,
+    &kPreferencesWindow,
+    &kMailPreferencesWindow,
 };
 
 }  // namespace

@@ -57,6 +57,19 @@ bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limi
     }
 }
 
+bool WaitQuietlyUntil(const std::function<bool()>& done, std::chrono::milliseconds limit,
+                      std::chrono::milliseconds poll) {
+    WaitEnvironment& env = Environment();
+    const std::uint64_t start = env.TicksMs();
+    const std::int64_t limit_ms = limit.count(), poll_ms = std::max<std::int64_t>(poll.count(), 1);
+    for (;;) {
+        if (done()) return true;
+        const auto elapsed = static_cast<std::int64_t>(env.TicksMs() - start);
+        if (elapsed >= limit_ms) return false;
+        env.SleepQuietly(ClampToWait(std::min(poll_ms, limit_ms - elapsed)));
+    }
+}
+
 void Pause(std::int32_t seconds) {
     if (g_pause_observer) {
         g_pause_observer(seconds);

@@ -12,6 +12,15 @@ HostWindow FindTopWindow(const std::string& class_name) {
     return FromHwnd(FindWindowA(class_name.c_str(), nullptr));
 }
 
+HostWindow FindTopWindowWithText(const std::string& class_name, const std::wstring& text) {
+    const std::string name = ToAnsi(text);
+    for (HWND found = FindWindowExA(nullptr, nullptr, class_name.c_str(), name.c_str()); found;
+         found = FindWindowExA(nullptr, found, class_name.c_str(), name.c_str())) {
+        if (StoredWindowText(FromHwnd(found)) == text) return FromHwnd(found);
+    }
+    return 0;
+}
+
 HostWindow FindChildWindow(HostWindow parent, HostWindow after, const std::string& class_name) {
     if (parent == 0) return 0;
     return FromHwnd(FindWindowExA(ToHwnd(parent), ToHwnd(after), class_name.c_str(), nullptr));
@@ -69,6 +78,8 @@ void SetNotTopmost(HostWindow window) {
 }
 
 bool WindowExists(HostWindow window) { return window != 0 && IsWindow(ToHwnd(window)); }
+
+bool WindowVisible(HostWindow window) { return window != 0 && IsWindowVisible(ToHwnd(window)); }
 
 std::uint32_t WindowProcessId(HostWindow window) {
     DWORD id = 0;
