@@ -134,7 +134,7 @@ TEST(ParentalControls, TrueOnlyForTheExactAnswerWhateverItsLineBreaks) {
     const Case cases[] = {
         {"Set Parental Controls", true},
         {"Set Parental \\r\\nControls", true},
-        {"Set\\nParental\\r Controls", true},
+        {"Set \\nParental\\r Controls", true},
         {"Set Parental\\r\\nControls", false},  // the break stood for the blank
         {"set parental controls", false},
         {"Parental Controls cannot be set", false},
