@@ -19,10 +19,22 @@ std::wstring MenuTextBuffer(const std::wstring& item) {
     return buffer;
 }
 
-MenuTextSearch::MenuTextSearch(const std::wstring& wanted) : lowered_(text::LowerText(wanted)) {}
+MenuTextSearch::MenuTextSearch(const std::wstring& wanted) : lowered_(text::LowerText(wanted)) {
+    std::wstring first(256, L'\0');
+    for (std::size_t c = 0; c < first.size(); ++c) first[c] = static_cast<wchar_t>(c);
+    first_lowered_ = text::LowerText(first);
+}
 
-bool MenuTextSearch::FoundIn(const std::wstring& buffer) const {
-    return text::LowerText(buffer).find(lowered_) != std::wstring::npos;
+wchar_t MenuTextSearch::Lower(wchar_t c) const {
+    const auto code = static_cast<std::size_t>(c);
+    if (code < first_lowered_.size()) return first_lowered_[code];
+    return text::LowerText(std::wstring(1, c))[0];
+}
+
+bool MenuTextSearch::FoundIn(const std::wstring& buffer) {
+    scratch_.resize(buffer.size());
+    for (std::size_t i = 0; i < buffer.size(); ++i) scratch_[i] = Lower(buffer[i]);
+    return scratch_.find(lowered_) != std::wstring::npos;
 }
 
 namespace picks {

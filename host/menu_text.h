@@ -17,14 +17,20 @@ std::wstring MenuTextBuffer(const std::wstring& item);
 
 // A search for `wanted` in item buffers, both lower-cased: so the empty text
 // is in every buffer, blanks match the filler after an item's text, and
-// ampersands count as the characters they are.
+// ampersands count as the characters they are. Lower-casing maps character
+// by character, so the mapping of the first 256 characters is worked out
+// once for the whole search rather than for every item.
 class MenuTextSearch {
 public:
     explicit MenuTextSearch(const std::wstring& wanted);
-    bool FoundIn(const std::wstring& buffer) const;
+    bool FoundIn(const std::wstring& buffer);
 
 private:
+    wchar_t Lower(wchar_t c) const;
+
     std::wstring lowered_;
+    std::wstring first_lowered_;  // character c lowered, for c below 256
+    std::wstring scratch_;        // the buffer lowered, kept for its room
 };
 
 // A toolbar popup pick: the icon clicked (1-based, in z-order) and the

@@ -46,14 +46,15 @@ void RunHostMenuItem(std::int32_t menu_position, std::int32_t item_position) {
 void RunHostMenuItemByText(const std::wstring& text) {
     const HostWindow frame = FindFrame();
     const HostMenu bar = platform::WindowMenu(frame);
-    const MenuTextSearch search(text);
+    MenuTextSearch search(text);
+    std::wstring buffer;
     const int menus = platform::MenuItemCount(bar);
     for (int p = 0; p < menus; ++p) {
         const HostMenu menu = platform::SubMenu(bar, p);
         const int items = platform::MenuItemCount(menu);
         for (int i = 0; i < items; ++i) {
             const std::uint32_t command = platform::MenuItemId(menu, i);
-            if (search.FoundIn(platform::MenuTextOverBlanks(menu, command, kMenuTextBufferLength))) {
+            if (search.FoundIn(platform::MenuTextOverBlanks(menu, command, kMenuTextBufferLength, buffer))) {
                 RunCommand(frame, command);
                 return;
             }

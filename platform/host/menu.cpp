@@ -4,9 +4,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "platform/host/hwnd.h"
-#include "platform/system/ansi.h"
 
 namespace platform {
 namespace {
@@ -28,16 +29,30 @@ std::uint32_t MenuItemId(HostMenu menu, int position) {
     return menu == 0 ? 0xFFFFFFFFu : GetMenuItemID(ToHmenu(menu), position);
 }
 
-std::wstring MenuTextOverBlanks(HostMenu menu, std::uint32_t command, int size) {
-    if (size <= 0) return {};
-    std::string buffer(static_cast<std::size_t>(size), ' ');
-    if (menu == 0) return FromAnsi(buffer);
-    const int n = GetMenuStringA(ToHmenu(menu), command, buffer.data(), size, MF_BYCOMMAND);
+std::wstring& MenuTextOverBlanks(HostMenu menu, std::uint32_t command, int size, std::wstring& into) {
+    into.clear();
+    if (size <= 0) return into;
+    // On the stack for the sizes searches use: a heap block per item read
+    // would cost a good part of what reading it does.
+    char on_stack[256];
+    std::vector<char> on_heap;
+    char* buffer = on_stack;
+    if (static_cast<std::size_t>(size) > sizeof on_stack) {
+        on_heap.resize(static_cast<std::size_t>(size));
+        buffer = on_heap.data();
+    }
+    std::memset(buffer, ' ', static_cast<std::size_t>(size));
+    int n = 0;
+    if (menu != 0) n = GetMenuStringA(ToHmenu(menu), command, buffer, size, MF_BYCOMMAND);
     // Wine fills the whole buffer with a text too long for it and leaves out
     // the NUL that Windows puts after the first size - 1 characters; the
     // NUL goes in here. A lookup that failed (0) wrote nothing.
     if (n > 0) buffer[static_cast<std::size_t>(std::min(n, size - 1))] = '\0';
-    return FromAnsi(buffer);
+    // No byte makes more than one UTF-16 character, so `size` holds it all.
+    into.resize(static_cast<std::size_t>(size));
+    const int written = MultiByteToWideChar(CP_ACP, 0, buffer, size, into.data(), size);
+    into.resize(static_cast<std::size_t>(std::max(written, 0)));
+    return into;
 }
 
 }  // namespace platform

@@ -31,6 +31,8 @@ std::uint32_t MenuItemId(HostMenu menu, int position);
 // blanks after them, the text cut to `size` - 1 characters. A lookup that
 // fails (an item that opens a menu has no command to look up) leaves the
 // blanks as they were.
-std::wstring MenuTextOverBlanks(HostMenu menu, std::uint32_t command, int size);
+// `into` is filled and returned; its room is kept from call to call, as a
+// search reads every item of a menu this way.
+std::wstring& MenuTextOverBlanks(HostMenu menu, std::uint32_t command, int size, std::wstring& into);
 
 }  // namespace platform

@@ -22,7 +22,8 @@ LONG_PTR MenuBufferAsRead(int menu, int item) {
     const UINT id = GetMenuItemID(sub, item);
     char text[256] = {};
     GetMenuStringA(sub, item, text, sizeof text, MF_BYPOSITION);
-    const std::wstring read = platform::MenuTextOverBlanks(H(sub), id, host::kMenuTextBufferLength);
+    std::wstring read;
+    platform::MenuTextOverBlanks(H(sub), id, host::kMenuTextBufferLength, read);
     return read == host::MenuTextBuffer(platform::FromAnsi(text)) ? 1 : 0;
 }
 
@@ -42,10 +43,11 @@ LONG_PTR PutLargeMenuBar(int menus, int items) {
     return 1;
 }
 
-// The same menu calls as the routine, written out bare: the text is matched
-// as it is given, byte for byte, and the match is run.
+// The same menu calls as the routine, written out bare: the frame found anew,
+// the text matched as it is given, byte for byte, and the match run.
 void BareSearch(const char* wanted) {
-    HMENU bar = GetMenu(g_frame);
+    HWND frame = FindWindowA("AOL Frame25", nullptr);
+    HMENU bar = GetMenu(frame);
     const int menus = GetMenuItemCount(bar);
     for (int p = 0; p < menus; ++p) {
         HMENU menu = GetSubMenu(bar, p);
@@ -57,7 +59,7 @@ void BareSearch(const char* wanted) {
             GetMenuStringA(menu, id, buffer, sizeof buffer, MF_BYCOMMAND);
             buffer[sizeof buffer - 1] = '\0';
             if (std::strstr(buffer, wanted)) {
-                SendMessageA(g_frame, WM_COMMAND, id, 0);
+                SendMessageA(frame, WM_COMMAND, id, 0);
                 return;
             }
         }

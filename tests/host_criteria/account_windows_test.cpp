@@ -44,7 +44,8 @@ TEST(MenuTextSearch, CaseBlanksAndAmpersandsAsTheBufferHoldsThem) {
         {"nothing beyond the 99th character", std::wstring(99, L'a') + L"tail", L"tail", false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(host::MenuTextSearch(c.wanted).FoundIn(host::MenuTextBuffer(c.item)), c.found) << c.what;
+        host::MenuTextSearch search(c.wanted);
+        EXPECT_EQ(search.FoundIn(host::MenuTextBuffer(c.item)), c.found) << c.what;
     }
 }
 
