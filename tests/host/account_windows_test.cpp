@@ -55,10 +55,16 @@ milliseconds Timed(const std::function<void()>& routine) {
 }
 
 // Puts the pointer somewhere known and checks after the routine that it is
-// back there.
+// back there; the pointer goes back where the test found it at the end.
 class PointerKept {
 public:
-    PointerKept() { SetCursorPos(kAt.x, kAt.y); }
+    PointerKept() {
+        GetCursorPos(&found_);
+        SetCursorPos(kAt.x, kAt.y);
+    }
+    PointerKept(const PointerKept&) = delete;
+    PointerKept& operator=(const PointerKept&) = delete;
+    ~PointerKept() { SetCursorPos(found_.x, found_.y); }
     ::testing::AssertionResult Back() const {
         POINT now{};
         GetCursorPos(&now);
@@ -69,6 +75,7 @@ public:
 
 private:
     static constexpr POINT kAt{123, 77};
+    POINT found_{};
 };
 
 TEST(ToolbarPopups, EachPickReachesTheCommandItsKeysLeadToAndPutsThePointerBack) {
