@@ -54,8 +54,10 @@ milliseconds Timed(const std::function<void()>& routine) {
     return std::chrono::duration_cast<milliseconds>(Clock::now() - start);
 }
 
-// Puts the pointer somewhere known and checks after the routine that it is
-// back there; the pointer goes back where the test found it at the end.
+// Puts the pointer somewhere known and checks after each routine that it is
+// back there; the pointer goes back where the test found it at the end. One
+// for a whole test: under Wine a pointer moved twice in quick succession can
+// be left where the first move put it.
 class PointerKept {
 public:
     PointerKept() {
@@ -95,9 +97,9 @@ TEST(ToolbarPopups, EachPickReachesTheCommandItsKeysLeadToAndPutsThePointerBack)
          "toolbar 6", "command 603"},
     };
     StandinHost host;
+    PointerKept pointer;
     for (const Case& c : cases) {
         const size_t before = host.HostLog().size();
-        PointerKept pointer;
         c.pick();
         EXPECT_TRUE(pointer.Back()) << c.what;
         ASSERT_TRUE(host.WaitForHostLog(c.command)) << c.what;
@@ -122,8 +124,8 @@ TEST(ToolbarPopups, WithoutAPopupThePickEndsWithinItsLimitAndThePointerIsBack) {
 
 TEST(ToolbarPopups, AnIconThatDoesNotExistIsNotClicked) {
     StandinHost host;
+    PointerKept pointer;
     for (const int icon : {0, 11, -1}) {
-        PointerKept pointer;
         EXPECT_LT(Timed([icon] { host::PickToolbarMenu(icon, {kDown, kReturn}); }).count(), 1000) << icon;
         EXPECT_TRUE(pointer.Back()) << icon;
     }
@@ -183,9 +185,9 @@ TEST(MemberProfile, GivesTheProfileOrTheNoProfileTextAndClosesWhatItOpened) {
         {"none", L"Bob", "< No Profile >", {"press OK", "close Get a Member's Profile"}},
         {"both", L"Bob", "< No Profile >", {"press OK", "close Get a Member's Profile"}},
     };
+    PointerKept pointer;
     for (const Case& c : cases) {
         StandinHost host(WithSettings({{"profile.answer", c.answer}}));
-        PointerKept pointer;
         EXPECT_EQ(Narrow(host::GetMemberProfile(c.name)), c.expected) << c.answer;
         EXPECT_TRUE(pointer.Back());
         ASSERT_TRUE(host.WaitForHostLog(c.closed.back())) << c.answer;
