@@ -48,10 +48,16 @@ std::wstring& MenuTextOverBlanks(HostMenu menu, std::uint32_t command, int size,
     // the NUL that Windows puts after the first size - 1 characters; the
     // NUL goes in here. A lookup that failed (0) wrote nothing.
     if (n > 0) buffer[static_cast<std::size_t>(std::min(n, size - 1))] = '\0';
-    // No byte makes more than one UTF-16 character, so `size` holds it all.
+    // Only the bytes up to the last that is not a blank need converting: a
+    // blank byte is a blank in every ANSI code page, and never the second
+    // byte of a character. No byte makes more than one UTF-16 character, so
+    // `size` holds it all.
+    int end = size;
+    while (end > 0 && buffer[end - 1] == ' ') --end;
     into.resize(static_cast<std::size_t>(size));
-    const int written = MultiByteToWideChar(CP_ACP, 0, buffer, size, into.data(), size);
+    const int written = end > 0 ? MultiByteToWideChar(CP_ACP, 0, buffer, end, into.data(), size) : 0;
     into.resize(static_cast<std::size_t>(std::max(written, 0)));
+    into.append(static_cast<std::size_t>(size - end), L' ');
     return into;
 }
 
