@@ -32,8 +32,12 @@ wchar_t MenuTextSearch::Lower(wchar_t c) const {
 }
 
 bool MenuTextSearch::FoundIn(const std::wstring& buffer) {
-    scratch_.resize(buffer.size());
-    for (std::size_t i = 0; i < buffer.size(); ++i) scratch_[i] = Lower(buffer[i]);
+    // Blanks lower to themselves: the filler after an item's text is copied
+    // as it is, and only what comes before it is lowered.
+    scratch_.assign(buffer);
+    std::size_t end = buffer.size();
+    while (end > 0 && buffer[end - 1] == L' ') --end;
+    for (std::size_t i = 0; i < end; ++i) scratch_[i] = Lower(buffer[i]);
     return scratch_.find(lowered_) != std::wstring::npos;
 }
 
