@@ -32,6 +32,7 @@ enum MenuId : UINT {
     kPadded,
     kLong,
     kGo,
+    kCafe,
 };
 
 struct MenuItem {
@@ -43,7 +44,7 @@ struct MenuItem {
     const char* nested = nullptr;
 };
 
-// Ampersands inside words, a nested menu, a blank-padded and a long item
+// Ampersands inside words, a letter beyond ASCII, a nested menu, a blank-padded and a long item
 // text (longer than a 100-byte buffer holds) and a very short one.
 const MenuItem kMenuItems[] = {
     {"&File", "&New", kNew},
@@ -52,6 +53,7 @@ const MenuItem kMenuItems[] = {
     {"&Edit", "Cu&t", kCut},
     {"&Edit", "&Copy", kCopy},
     {"&Edit", "&Paste", kPaste},
+    {"&Edit", "&Caf\xe9", kCafe},  // a letter beyond ASCII (code page 1252)
     {"&Members", "Send an &Instant Message", kInstantMessage},
     {"&Members", "Get a Member's Pro&file", kProfile},
     {"&Members", "  Padded    Item  ", kPadded},

@@ -54,8 +54,16 @@ std::wstring& MenuTextOverBlanks(HostMenu menu, std::uint32_t command, int size,
     // `size` holds it all.
     int end = size;
     while (end > 0 && buffer[end - 1] == ' ') --end;
+    // Bytes below 0x80 are the same characters in every ANSI code page:
+    // such a text is widened as it is, without asking the system.
+    const bool plain = std::all_of(buffer, buffer + end, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     into.resize(static_cast<std::size_t>(size));
-    const int written = end > 0 ? MultiByteToWideChar(CP_ACP, 0, buffer, end, into.data(), size) : 0;
+    int written = end;
+    if (plain) {
+        std::copy(buffer, buffer + end, into.begin());
+    } else {
+        written = MultiByteToWideChar(CP_ACP, 0, buffer, end, into.data(), size);
+    }
     into.resize(static_cast<std::size_t>(std::max(written, 0)));
     into.append(static_cast<std::size_t>(size - end), L' ');
     return into;

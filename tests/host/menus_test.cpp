@@ -15,7 +15,7 @@ using testsupport::StandinHost;
 using testsupport::StandinScenario;
 
 // The stand-in's menu commands.
-constexpr int kCut = 2, kCopy = 3, kNew = 9, kProfile = 14, kPadded = 15, kLong = 16, kGo = 17;
+constexpr int kCut = 2, kCopy = 3, kNew = 9, kProfile = 14, kPadded = 15, kLong = 16, kGo = 17, kCafe = 18;
 constexpr int kNotThere = 0xFFFF;  // GetMenuItemID's -1, as WM_COMMAND's id
 
 StandinScenario InHostScenario() {
@@ -58,7 +58,7 @@ TEST_F(InHost, RunHostMenuItemSendsTheCommandAtThePositionsAndMinusOneWhereThere
         {0, 0, kNew},       {1, 0, kCut},       {1, 1, kCopy},      {2, 1, kProfile},
         {2, 4, kGo},
         {2, 5, kNotThere},  // the item that opens a nested menu has no command of its own
-        {1, 3, kNotThere},  {6, 0, kNotThere},  {-1, 0, kNotThere}, {0, -1, kNotThere},
+        {1, 3, kCafe},      {1, 4, kNotThere},  {6, 0, kNotThere},  {-1, 0, kNotThere}, {0, -1, kNotThere},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(inhost::Ask(inhost::kRunMenuItem, std::to_string(c.menu) + " " + std::to_string(c.item)), 1);
@@ -80,6 +80,7 @@ TEST_F(InHost, RunHostMenuItemByTextSearchesTheBlankFilledBufferOfEachDirectItem
         {"... unless the search carries it", "cu&t", One(kCut)},
         {"... in any case", "CU&T", One(kCut)},
         {"first match wins, menus left to right", "pro&f", One(kProfile)},
+        {"letters beyond ASCII, in either case", "CAF\xc9", One(kCafe)},
         {"one blank: the filler after the first item", " ", One(kNew)},
         {"95 blanks: all that a 4-character text leaves", std::string(95, ' '), One(kNew)},
         {"96 blanks: only a text of 3 characters leaves them", std::string(96, ' '), One(kGo)},
@@ -101,7 +102,7 @@ TEST_F(InHost, RunHostMenuItemByTextSearchesTheBlankFilledBufferOfEachDirectItem
 // The buffer the routine searches is the one the native tests describe: the
 // item's text, its NUL and the blanks after them, cut at 99 characters.
 TEST_F(InHost, EveryItemIsReadIntoTheBufferItsTextLeaves) {
-    const int items[] = {3, 3, 5};  // the direct items with commands of the first three menus
+    const int items[] = {3, 4, 5};  // the direct items with commands of the first three menus
     for (int menu = 0; menu < 3; ++menu) {
         for (int item = 0; item < items[menu]; ++item) {
             EXPECT_EQ(inhost::Ask(inhost::kMenuBuffer, std::to_string(menu) + " " + std::to_string(item)), 1)
