@@ -35,6 +35,21 @@ HostWindow ToolbarIcon(int n) {
 
 void Pick(const ToolbarPick& pick) { PickToolbarMenu(pick.icon, pick.keys); }
 
+bool SamePoint(platform::ScreenPoint a, platform::ScreenPoint b) { return a.x == b.x && a.y == b.y; }
+
+// Puts the pointer back at `saved`. Under Wine the move out of the way can
+// land late, after this one, and carry the pointer off again (seen under
+// load): for a short while it is put back whenever it has left.
+void RestorePointer(platform::ScreenPoint saved) {
+    platform::MoveCursor(saved);
+    util::WaitQuietlyUntil(
+        [saved] {
+            if (!SamePoint(platform::CursorPosition(), saved)) platform::MoveCursor(saved);
+            return false;
+        },
+        kPointerSettle);
+}
+
 }  // namespace
 
 void RunHostMenuItem(std::int32_t menu_position, std::int32_t item_position) {
@@ -87,7 +102,7 @@ void PickToolbarMenu(int icon, const std::vector<unsigned>& keys) {
             platform::PostHostMessage(popup, kKeyUp, key);
         }
     }
-    platform::MoveCursor(saved);
+    RestorePointer(saved);
 }
 
 void ToolbarMenuDown4() { Pick(picks::Down4()); }

@@ -26,10 +26,14 @@ void RunHostMenuItemByText(const std::wstring& text);
 // (util::WaitLimit) shortens it too.
 inline constexpr std::chrono::milliseconds kPopupWaitLimit{4000};
 
+// How long PickToolbarMenu watches the pointer after putting it back.
+inline constexpr std::chrono::milliseconds kPointerSettle{250};
+
 // Clicks toolbar icon `icon` (1-based, in z-order), waits for the popup menu
 // ("#32768") to show and posts each of `keys` to it as a key press, all at
 // once. The pointer is moved out of the popup's way first and is back where
-// it was when the routine returns, whatever happened. No event of ours runs
+// it was when the routine returns, whatever happened (it is watched for
+// kPointerSettle after being put back). No event of ours runs
 // while it waits. Nothing is clicked for an icon that does not exist; no key
 // is posted when no popup showed within its limit.
 void PickToolbarMenu(int icon, const std::vector<unsigned>& keys);
