@@ -13,4 +13,8 @@ inline constexpr wchar_t kPrivateRoom[] = L"host:rooms/private/";
 // addressed to.
 inline constexpr wchar_t kSendInstantMessage[] = L"host:im/send/";
 
+// Menus, toolbar popups and account windows.
+// Opens the "Parental Controls" window.
+inline constexpr wchar_t kParentalControls[] = L"Parental Controls";
+
 }  // namespace host::links

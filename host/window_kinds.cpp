@@ -25,6 +25,15 @@ WindowCriteria WithChildren(std::vector<ChildCount> counts, std::vector<ChildWit
     return criteria;
 }
 
+// A caption exactly `caption` and the children the routine that looks for
+// the window goes on to use.
+WindowCriteria Captioned(std::wstring caption, std::vector<ChildCount> counts, std::vector<ChildWithText> texts = {}) {
+    WindowCriteria criteria = WithCaption(CaptionRule::Kind::Equals, std::move(caption));
+    criteria.counts = std::move(counts);
+    criteria.texts = std::move(texts);
+    return criteria;
+}
+
 }  // namespace
 
 const WindowCriteria& ChatRoom() {
@@ -81,6 +90,30 @@ const WindowCriteria& ErrorReport() {
 
 const WindowCriteria& WriteMail() {
     static const WindowCriteria criteria = WithCaption(CaptionRule::Kind::Equals, L"Write Mail");
+    return criteria;
+}
+
+// Menus, toolbar popups and account windows.
+
+const WindowCriteria& ParentalControls() {
+    static const WindowCriteria criteria = Captioned(L"Parental Controls", {Needs(cls::kIcon)});
+    return criteria;
+}
+
+const WindowCriteria& ProfileRequest() {
+    static const WindowCriteria criteria = Captioned(L"Get a Member's Profile", {Needs(cls::kEdit), Needs(cls::kIcon)});
+    return criteria;
+}
+
+const WindowCriteria& MemberProfile() {
+    static const WindowCriteria criteria = Captioned(L"Member Profile", {Needs(cls::kView)});
+    return criteria;
+}
+
+const WindowCriteria& Preferences() {
+    static const WindowCriteria criteria =
+        Captioned(L"Preferences", {},
+                  {{cls::kStatic, L"General"}, {cls::kStatic, L"Mail"}, {cls::kStatic, L"Font"}, {cls::kStatic, L"Marketing"}});
     return criteria;
 }
 

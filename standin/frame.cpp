@@ -1,7 +1,10 @@
 #include "frame.h"
 
+#include <string>
+
 #include "controls.h"
 #include "host_log.h"
+#include "popups.h"
 #include "toolbar.h"
 #include "watch.h"
 
@@ -20,18 +23,51 @@ enum MenuId : UINT {
     kTile,
     kArrange,
     kAbout,
+    kNew,
+    kOpen,
+    kInstantMessage,
+    kBuddyLists,
+    kPrivacy,
+    kProfile,
+    kPadded,
+    kLong,
+    kGo,
+    kCafe,
 };
 
 struct MenuItem {
     const char* menu;  // the top-level menu the item belongs to
     const char* text;
     UINT id;
+    // The menu inside `menu` that holds the item, for nested items; the
+    // nested items of one menu follow each other.
+    const char* nested = nullptr;
 };
 
+// Ampersands inside words, a letter beyond ASCII, a nested menu, a blank-padded and a long item
+// text (longer than a 100-byte buffer holds) and a very short one.
 const MenuItem kMenuItems[] = {
-    {"&File", "E&xit", kExit},      {"&Edit", "Cu&t", kCut},         {"&Edit", "&Copy", kCopy},
-    {"&Edit", "&Paste", kPaste},    {"&Window", "&Cascade", kCascade}, {"&Window", "&Tile", kTile},
-    {"&Window", "&Arrange Icons", kArrange}, {"&Help", "&About", kAbout},
+    {"&File", "&New", kNew},
+    {"&File", "&Open...", kOpen},
+    {"&File", "E&xit", kExit},
+    {"&Edit", "Cu&t", kCut},
+    {"&Edit", "&Copy", kCopy},
+    {"&Edit", "&Paste", kPaste},
+    {"&Edit", "&Caf\xe9", kCafe},  // a letter beyond ASCII (code page 1252)
+    {"&Members", "Send an &Instant Message", kInstantMessage},
+    {"&Members", "Get a Member's Pro&file", kProfile},
+    {"&Members", "  Padded    Item  ", kPadded},
+    {"&Members",
+     "A long item text that goes on and on past the end of the buffer that a search reads it into, "
+     "so its tail is never seen",
+     kLong},
+    {"&Members", "&Go", kGo},
+    {"&Members", "&Buddy Lists", kBuddyLists, "&Lists"},
+    {"&Members", "P&rivacy", kPrivacy, "&Lists"},
+    {"&Window", "&Cascade", kCascade},
+    {"&Window", "&Tile", kTile},
+    {"&Window", "&Arrange Icons", kArrange},
+    {"&Help", "&About", kAbout},
 };
 
 struct Frame {
@@ -44,16 +80,23 @@ Frame g_frame;
 
 HMENU BuildMenuBar(HMENU& windowMenu) {
     HMENU bar = CreateMenu();
-    HMENU current = nullptr;
+    HMENU current = nullptr, nested = nullptr;
     const char* currentName = nullptr;
+    const char* nestedName = nullptr;
     for (const MenuItem& item : kMenuItems) {
         if (!currentName || lstrcmpA(currentName, item.menu) != 0) {
             current = CreatePopupMenu();
             currentName = item.menu;
+            nestedName = nullptr;
             AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(current), item.menu);
             if (lstrcmpA(item.menu, "&Window") == 0) windowMenu = current;
         }
-        AppendMenuA(current, MF_STRING, item.id, item.text);
+        if (item.nested && (!nestedName || lstrcmpA(nestedName, item.nested) != 0)) {
+            nested = CreatePopupMenu();
+            nestedName = item.nested;
+            AppendMenuA(current, MF_POPUP, reinterpret_cast<UINT_PTR>(nested), item.nested);
+        }
+        AppendMenuA(item.nested ? nested : current, MF_STRING, item.id, item.text);
     }
     return bar;
 }
@@ -103,8 +146,12 @@ LRESULT HandleFrameMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         return 0;
     }
     case WM_COMMAND:
-        // lParam 0: a menu item, not a control's notification.
-        if (lp == 0 && RunMenuCommand(hwnd, LOWORD(wp))) return 0;
+        // lParam 0: a menu item (of the menu bar or a toolbar popup), not a
+        // control's notification. Every one is logged, known or not.
+        if (lp == 0) {
+            LogHostEvent("command " + std::to_string(LOWORD(wp)));
+            if (RunMenuCommand(hwnd, LOWORD(wp)) || RunPopupCommand(LOWORD(wp))) return 0;
+        }
         if (lp != 0 && HIWORD(wp) == BN_CLICKED && RunToolbarIcon(reinterpret_cast<HWND>(lp))) return 0;
         break;
     case WM_CLOSE:

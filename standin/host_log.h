@@ -9,6 +9,11 @@
 //   toolbar N           a click on the toolbar's icon N (1-based, z-order)
 //   message box TEXT    the message box opened with TEXT
 //   press BUTTON        its button BUTTON ("OK", "&No") was pressed
+//   command ID          the frame received WM_COMMAND for a menu item (the
+//                       menu bar's or a toolbar popup's), ID its low word
+//   profile NAME        "Get a Member's Profile" was asked for NAME
+//   mail preferences S  "Mail Preferences" was confirmed with the six boxes
+//                       in states S (1 ticked, 0 not, top first)
 //   close CAPTION       a document window, a top-level window or a message box
 //                       not answered was closed while the host runs; the
 //                       windows torn down with the frame at exit are not logged

@@ -13,6 +13,7 @@ void OpenLinkedNotice(const std::string& text);        // notices.cpp
 void OpenLinkedQuestion(const std::string& question);  // notices.cpp
 void EnterLinkedRoom(const std::string& name);         // kinds/room.cpp
 void OpenLinkedSendIm(const std::string& address);     // kinds/send_im.cpp
+void OpenLinkedParentalControls(const std::string&);   // kinds/parental.cpp
 
 namespace {
 
@@ -35,6 +36,7 @@ const std::vector<KeywordLink> kKeywordLinks = {
     // Mail.
 
     // Menus, popups and account windows.
+    {"Parental Controls", OpenLinkedParentalControls},
 };
 
 }  // namespace

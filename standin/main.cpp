@@ -63,6 +63,21 @@ void StackWindows(HWND mdiClient, const std::vector<HWND>& windows) {
     if (firstDocument) SendMessageA(mdiClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(firstDocument), 0);
 }
 
+// A library the scenario names (--set load=PATH) is loaded once the frame
+// exists and its StandinLoaded(frame) called: tests use it to run code inside
+// this process, which alone can read the frame's menus under Wine.
+bool LoadRequestedLibrary(const standin::Scenario& scenario, HWND frame) {
+    const auto path = standin::FindSetting(scenario.settings, "load");
+    if (!path) return true;
+    HMODULE library = LoadLibraryA(path->c_str());
+    if (!library) return false;
+    using Loaded = void(__cdecl*)(HWND);
+    auto loaded = reinterpret_cast<Loaded>(reinterpret_cast<void*>(GetProcAddress(library, "StandinLoaded")));
+    if (!loaded) return false;
+    loaded(frame);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -101,6 +116,7 @@ int main(int argc, char** argv) {
         windows.push_back(window);
     }
     StackWindows(mdiClient, windows);
+    if (!LoadRequestedLibrary(scenario, frame)) return Broken("--set load: cannot load the library");
     ShowWindow(frame, SW_SHOWNORMAL);
     UpdateWindow(frame);
     standin::StartMisbehaving(frame);

@@ -11,6 +11,9 @@ namespace standin {
 // Defined beside what they open.
 void ShowHelpNotice();  // notices.cpp
 void OpenWriteMail();   // kinds/write_mail.cpp
+void ShowMailPopup();         // popups.cpp
+void ShowPreferencesPopup();  // popups.cpp
+void ShowPeoplePopup();       // popups.cpp
 
 namespace {
 
@@ -32,6 +35,9 @@ const IconAction kIconActions[] = {
     {2, OpenWriteMail},
 
     // Menus, popups and account windows.
+    {3, ShowMailPopup},
+    {6, ShowPreferencesPopup},
+    {10, ShowPeoplePopup},
 };
 
 // Icon n is the n-th entry.

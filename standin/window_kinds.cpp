@@ -15,6 +15,13 @@ extern const WindowKind kMailboxWindow;
 extern const WindowKind kSavedMailWindow;
 extern const WindowKind kWriteMailWindow;
 extern const WindowKind kErrorWindow;
+// Menus, popups and account windows.
+extern const WindowKind kParentalWindow;
+extern const WindowKind kParentalAnswerWindow;
+extern const WindowKind kProfileRequestWindow;
+extern const WindowKind kMemberProfileWindow;
+extern const WindowKind kPreferencesWindow;
+extern const WindowKind kMailPreferencesWindow;
 
 namespace {
 
@@ -37,6 +44,12 @@ const WindowKind* const kWindowKinds[] = {
     &kErrorWindow,
 
     // Menus, popups and account windows.
+    &kParentalWindow,
+    &kParentalAnswerWindow,
+    &kProfileRequestWindow,
+    &kMemberProfileWindow,
+    &kPreferencesWindow,
+    &kMailPreferencesWindow,
 };
 
 }  // namespace

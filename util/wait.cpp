@@ -43,7 +43,13 @@ ScopedWaitLimit::~ScopedWaitLimit() { SetWaitLimit(previous_); }
 
 void RunPendingEvents() { Environment().RunPendingEvents(); }
 
-bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit, std::chrono::milliseconds poll) {
+namespace {
+
+// The one wait loop: check first; then, until the limit, rest for at most the
+// poll and check again. Resting waits for an event and lets the pending ones
+// run, or, for a quiet wait, only sleeps.
+bool WaitLoop(const std::function<bool()>& done, std::chrono::milliseconds limit, std::chrono::milliseconds poll,
+              bool quiet) {
     WaitEnvironment& env = Environment();
     const std::uint64_t start = env.TicksMs();
     const std::int64_t limit_ms = limit.count(), poll_ms = std::max<std::int64_t>(poll.count(), 1);
@@ -51,10 +57,26 @@ bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limi
         if (done()) return true;
         // Unsigned difference: correct across a wrap of the count.
         const auto elapsed = static_cast<std::int64_t>(env.TicksMs() - start);
-        if (elapsed >= limit_ms || env.QuitRequested()) return false;
-        env.WaitForEvents(ClampToWait(std::min(poll_ms, limit_ms - elapsed)));
-        env.RunPendingEvents();
+        if (elapsed >= limit_ms || (!quiet && env.QuitRequested())) return false;
+        const std::uint32_t ms = ClampToWait(std::min(poll_ms, limit_ms - elapsed));
+        if (quiet) {
+            env.SleepQuietly(ms);
+        } else {
+            env.WaitForEvents(ms);
+            env.RunPendingEvents();
+        }
     }
+}
+
+}  // namespace
+
+bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit, std::chrono::milliseconds poll) {
+    return WaitLoop(done, limit, poll, false);
+}
+
+bool WaitQuietlyUntil(const std::function<bool()>& done, std::chrono::milliseconds limit,
+                      std::chrono::milliseconds poll) {
+    return WaitLoop(done, limit, poll, true);
 }
 
 void Pause(std::int32_t seconds) {

@@ -72,6 +72,12 @@ void RunPendingEvents();
 bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = WaitLimit(),
                std::chrono::milliseconds poll = std::chrono::milliseconds(20));
 
+// As WaitUntil, but no event of the application runs meanwhile: between
+// checks it only sleeps (answering what other programs send it, as it must).
+// For a wait that must not let a handler of ours run in the middle of it.
+bool WaitQuietlyUntil(const std::function<bool()>& done, std::chrono::milliseconds limit,
+                      std::chrono::milliseconds poll = std::chrono::milliseconds(10));
+
 // Waits a whole number of seconds, letting events run. The start is the
 // time of day rounded to the nearest second (halves to even), so a wait of
 // n seconds lasts from n - 0.5 to n + 0.5 s. A count below 0 returns at once

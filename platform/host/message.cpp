@@ -28,6 +28,8 @@ static_assert(msg::kLbAddString == LB_ADDSTRING && msg::kLbSetCurSel == LB_SETCU
 static_assert(msg::kCbAddString == CB_ADDSTRING && msg::kCbGetLbText == CB_GETLBTEXT &&
               msg::kCbGetLbTextLen == CB_GETLBTEXTLEN && msg::kCbGetCount == CB_GETCOUNT);
 static_assert(msg::kVkReturn == VK_RETURN && msg::kVkSpace == VK_SPACE);
+static_assert(msg::kCommand == WM_COMMAND && msg::kBmSetCheck == BM_SETCHECK && msg::kVkUp == VK_UP &&
+              msg::kVkRight == VK_RIGHT && msg::kVkDown == VK_DOWN);
 
 std::chrono::milliseconds g_send_limit = kDefaultSendLimit;
 

@@ -36,6 +36,12 @@ inline constexpr unsigned kCbGetCount = 0x0146;
 inline constexpr unsigned kNull = 0x0000;
 inline constexpr unsigned kVkReturn = 0x0D;
 inline constexpr unsigned kVkSpace = 0x20;
+// Menus, toolbar popups and account windows.
+inline constexpr unsigned kCommand = 0x0111;
+inline constexpr unsigned kBmSetCheck = 0x00F1;
+inline constexpr unsigned kVkUp = 0x26;
+inline constexpr unsigned kVkRight = 0x27;
+inline constexpr unsigned kVkDown = 0x28;
 }  // namespace msg
 
 // Every message sent to another program's window is bounded. A send that

@@ -12,8 +12,13 @@ HostWindow FindTopWindow(const std::string& class_name) {
     return FromHwnd(FindWindowA(class_name.c_str(), nullptr));
 }
 
-HostWindow FindTopWindowWithText(const std::string& class_name, const std::string& caption) {
-    return FromHwnd(FindWindowA(class_name.c_str(), caption.c_str()));
+HostWindow FindTopWindowWithText(const std::string& class_name, const std::wstring& text) {
+    const std::string name = ToAnsi(text);
+    for (HWND found = FindWindowExA(nullptr, nullptr, class_name.c_str(), name.c_str()); found;
+         found = FindWindowExA(nullptr, found, class_name.c_str(), name.c_str())) {
+        if (StoredWindowText(FromHwnd(found)) == text) return FromHwnd(found);
+    }
+    return 0;
 }
 
 HostWindow FindNthChildWindow(HostWindow parent, const std::string& class_name, int n) {
@@ -82,6 +87,8 @@ void SetNotTopmost(HostWindow window) {
 }
 
 bool WindowExists(HostWindow window) { return window != 0 && IsWindow(ToHwnd(window)); }
+
+bool WindowVisible(HostWindow window) { return window != 0 && IsWindowVisible(ToHwnd(window)); }
 
 std::uint32_t WindowProcessId(HostWindow window) {
     DWORD id = 0;

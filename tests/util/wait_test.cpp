@@ -138,6 +138,23 @@ TEST(WaitUntil, TheLibraryLimitBoundsAWaitThatGivesNone) {
     EXPECT_EQ(util::WaitLimit(), milliseconds(30000)) << "put back when the scope ends";
 }
 
+TEST(WaitQuietlyUntil, RunsNoEventWhileItWaitsAndEndsAtItsLimit) {
+    VirtualClock clock(At(8, 0, 0, 0));
+    util::ScopedWaitEnvironment scoped(clock);
+    bool handler_ran = false;
+    clock.Schedule(50, [&] { handler_ran = true; });
+
+    int checks = 0;
+    EXPECT_TRUE(util::WaitQuietlyUntil([&] { return ++checks == 3; }, milliseconds(1000)));
+    EXPECT_EQ(clock.ticks() - At(8, 0, 0, 0), 20u) << "two sleeps of its 10 ms poll";
+
+    const std::uint64_t before = clock.ticks();
+    EXPECT_FALSE(util::WaitQuietlyUntil([] { return false; }, milliseconds(333)));
+    EXPECT_EQ(clock.ticks() - before, 333u) << "ends exactly at its limit";
+    EXPECT_FALSE(handler_ran) << "no event ran inside either wait";
+    EXPECT_EQ(clock.runs + clock.waits, 0);
+}
+
 TEST(WaitUntil, SurvivesTheSteadyCountWrapping) {
     VirtualClock clock(UINT64_MAX - 100);
     util::ScopedWaitEnvironment scoped(clock);

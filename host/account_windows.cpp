@@ -1,0 +1,175 @@
+#include "host/account_windows.h"
+
+#include <functional>
+
+#include "host/account_answers.h"
+#include "host/classes.h"
+#include "host/document_windows.h"
+#include "host/keyword.h"
+#include "host/links.h"
+#include "host/menu_text.h"
+#include "host/menus.h"
+#include "host/window_kinds.h"
+#include "platform/host/message.h"
+#include "util/wait.h"
+#include "util/window_actions.h"
+#include "util/window_text.h"
+
+namespace host {
+namespace {
+
+using namespace platform::msg;
+
+// The host is there and answers within the send limit. A host that did not
+// answer once is not asked again until it has: the check then costs nothing.
+bool HostAnswers() {
+    const HostWindow frame = FindFrame();
+    return frame != 0 && platform::TrySendHostMessage(frame, kNull).has_value();
+}
+
+// Waits as util::WaitUntil does until `found`, and gives up as soon as the
+// host has gone or stops answering: what it was to open will not come then.
+bool WaitForHost(const std::function<bool()>& found) {
+    bool done = false;
+    util::WaitUntil([&] { return (done = found()) || !HostAnswers(); });
+    return done;
+}
+
+HostWindow NthChild(HostWindow parent, const char* class_name, int n) {
+    HostWindow child = 0;
+    for (int i = 0; i < n; ++i) {
+        child = platform::FindChildWindow(parent, child, class_name);
+        if (child == 0) return 0;
+    }
+    return child;
+}
+
+HostWindow FirstChild(HostWindow parent, const char* class_name) { return NthChild(parent, class_name, 1); }
+
+void PostClick(HostWindow window) {
+    platform::PostHostMessage(window, kLButtonDown);
+    platform::PostHostMessage(window, kLButtonUp);
+}
+
+}  // namespace
+
+bool CanSetParentalControls() {
+    if (FindFrame() == 0) return false;
+    OpenKeyword(links::kParentalControls);
+
+    HostWindow window = 0, icon = 0;
+    const bool opened = WaitForHost([&] {
+        util::RunPendingEvents();
+        window = FindDocumentWindow(kinds::ParentalControls());
+        icon = FirstChild(window, cls::kIcon);
+        return window != 0 && icon != 0;
+    });
+    if (!opened) return false;
+    util::Pause(0);
+
+    // The icon is clicked on every pass until the answer is there.
+    HostWindow modal = 0;
+    std::wstring answer;
+    WaitForHost([&] {
+        util::RunPendingEvents();
+        PostClick(icon);
+        util::Pause(1);
+        modal = platform::FindTopWindow(cls::kModal);
+        const HostWindow label = FirstChild(modal, cls::kStatic);
+        answer = label != 0 ? util::GetControlText(label) : std::wstring();
+        return modal != 0 && label != 0 && !answer.empty();
+    });
+    const bool allowed = AllowsParentalControls(answer);
+
+    util::RequestClose(modal);
+    util::RunPendingEvents();
+    util::RequestClose(window);
+    return allowed;
+}
+
+std::wstring GetMemberProfile(const std::wstring& screen_name) {
+    if (FindFrame() == 0) return {};
+    const ToolbarPick& pick = picks::MemberProfile();
+    PickToolbarMenu(pick.icon, pick.keys);
+
+    HostWindow request = 0, edit = 0, icon = 0;
+    const bool opened = WaitForHost([&] {
+        util::RunPendingEvents();
+        request = FindDocumentWindow(kinds::ProfileRequest());
+        edit = FirstChild(request, cls::kEdit);
+        icon = FirstChild(request, cls::kIcon);
+        return request != 0 && edit != 0 && icon != 0;
+    });
+    if (!opened) return {};
+    // A name the box did not take must not be asked for: the request would
+    // go out for whatever the box held before.
+    if (!platform::SendSetText(edit, screen_name)) {
+        util::RequestClose(request);
+        return {};
+    }
+    util::ClickControl(icon);
+    util::RunPendingEvents();
+
+    HostWindow profile = 0, box = 0;
+    std::wstring text;
+    const bool answered = WaitForHost([&] {
+        util::RunPendingEvents();
+        profile = FindDocumentWindow(kinds::MemberProfile());
+        const HostWindow view = FirstChild(profile, cls::kView);
+        if (view != 0) text = util::GetControlText(view);
+        box = platform::FindTopWindowWithText(cls::kMessageBox, L"America Online");
+        return (profile != 0 && view != 0) || box != 0;
+    });
+    util::RunPendingEvents();
+
+    // The message box wins when both came in the same pass.
+    if (box != 0) {
+        util::PressSpaceKey(platform::FindChildWindowWithText(box, 0, cls::kButton, "OK"));
+        util::RequestClose(request);
+        return kNoProfile;
+    }
+    if (!answered) {
+        util::RequestClose(request);
+        return {};
+    }
+    util::RequestClose(profile);
+    util::RequestClose(request);
+    return text;
+}
+
+void SetMailPreferences() {
+    if (FindFrame() == 0) return;
+    const ToolbarPick& pick = picks::Preferences();
+    PickToolbarMenu(pick.icon, pick.keys);
+
+    HostWindow preferences = 0;
+    if (!WaitForHost([&] {
+            util::RunPendingEvents();
+            return (preferences = FindDocumentWindow(kinds::Preferences())) != 0;
+        })) {
+        return;
+    }
+    const HostWindow button = NthChild(preferences, cls::kIcon, 3);
+
+    // Clicked on every pass until the window is there; the pause follows the
+    // search in every pass.
+    HostWindow mail = 0;
+    const bool opened = WaitForHost([&] {
+        util::RunPendingEvents();
+        util::ClickControl(button);
+        mail = platform::FindTopWindowWithText(cls::kModal, L"Mail Preferences");
+        util::Pause(1);
+        return mail != 0;
+    });
+    if (opened) {
+        // Boxes 1 and 6 off, box 2 on; boxes 3 to 5 keep their state.
+        platform::SendHostMessage(NthChild(mail, cls::kCheckbox, 1), kBmSetCheck, 0);
+        platform::SendHostMessage(NthChild(mail, cls::kCheckbox, 2), kBmSetCheck, 1);
+        platform::SendHostMessage(NthChild(mail, cls::kCheckbox, 6), kBmSetCheck, 0);
+        util::ClickControl(FirstChild(mail, cls::kIcon));
+    }
+    util::RunPendingEvents();
+    util::RequestClose(preferences);
+}
+
+}  // namespace host
