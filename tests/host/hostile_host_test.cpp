@@ -422,8 +422,11 @@ TEST(IgnoreMemberAtLateHost, TheBoxIsClickedOnce) {
     const Row rows[] = {
         // Later than the half second a fixed settle would allow for.
         {"slow box", [&](StandinScenario& s) { s.slow = {{box, 700}}; }, 3000ms},
+        // A send limit of a second: a busy machine can hold an answering
+        // host past a few hundred milliseconds, and the click would not be
+        // made at all.
         {"hang after the click, longer than the send limit",
-         [&](StandinScenario& s) { s.hangs = {{On(box, "WM_LBUTTONUP"), 1500}}; }, 300ms},
+         [&](StandinScenario& s) { s.hangs = {{On(box, "WM_LBUTTONUP"), 2000}}; }, 1000ms},
         {"hang after the click, within the send limit",
          [&](StandinScenario& s) { s.hangs = {{On(box, "WM_LBUTTONUP"), 1500}}; }, 3000ms},
     };
@@ -436,7 +439,7 @@ TEST(IgnoreMemberAtLateHost, TheBoxIsClickedOnce) {
         StandinHost host(s);
         host::IgnoreMemberAt(2);
         ASSERT_TRUE(host.WaitForHostLog("ignore BlueHeron"));
-        Sleep(2000);  // a second click, had there been one, would show by now
+        Sleep(3000);  // past any hang: a second click, had there been one, would show by now
         const auto log = host.HostLog();
         EXPECT_EQ(std::count(log.begin(), log.end(), "ignore BlueHeron"), 1);
         EXPECT_EQ(std::count(log.begin(), log.end(), "unignore BlueHeron"), 0);
