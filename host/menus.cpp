@@ -1,6 +1,7 @@
 #include "host/menus.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "host/classes.h"
 #include "host/document_windows.h"
@@ -37,17 +38,28 @@ void Pick(const ToolbarPick& pick) { PickToolbarMenu(pick.icon, pick.keys); }
 
 bool SamePoint(platform::ScreenPoint a, platform::ScreenPoint b) { return a.x == b.x && a.y == b.y; }
 
-// Puts the pointer back at `saved`. Under Wine the move out of the way can
-// land late, after this one, and carry the pointer off again (seen under
-// load): for a short while it is put back whenever it has left.
+// Puts the pointer back at `saved`. Under Wine each program learns of a
+// pointer move from its own display events, in its own time: the host, busy
+// with its popup, can take the move out of the way after this one and carry
+// the pointer off again. So the host is asked for an answer (it takes its
+// pending display events first) and the pointer is put back whenever it has
+// left, until it has stayed put for kPointerSettle (within
+// kPointerRestoreLimit).
 void RestorePointer(platform::ScreenPoint saved) {
+    using Clock = std::chrono::steady_clock;
     platform::MoveCursor(saved);
+    Clock::time_point since = Clock::now();
     util::WaitQuietlyUntil(
-        [saved] {
-            if (!SamePoint(platform::CursorPosition(), saved)) platform::MoveCursor(saved);
-            return false;
+        [saved, &since] {
+            platform::TrySendHostMessage(FindFrame(), platform::msg::kNull);
+            if (!SamePoint(platform::CursorPosition(), saved)) {
+                platform::MoveCursor(saved);
+                since = Clock::now();
+                return false;
+            }
+            return Clock::now() - since >= kPointerSettle;
         },
-        kPointerSettle);
+        kPointerRestoreLimit);
 }
 
 }  // namespace
@@ -101,6 +113,12 @@ void PickToolbarMenu(int icon, const std::vector<unsigned>& keys) {
             platform::PostHostMessage(popup, kKeyDown, key);
             platform::PostHostMessage(popup, kKeyUp, key);
         }
+        // While its popup is open the host holds the pointer, and under Wine
+        // a move of the pointer by another program is then refused by the
+        // display (while the system already reports it done): the pointer
+        // is put back once the popup has gone and the host answers again.
+        util::WaitQuietlyUntil([popup] { return !platform::WindowVisible(popup); }, limit);
+        platform::TrySendHostMessage(FindFrame(), platform::msg::kNull);
     }
     RestorePointer(saved);
 }

@@ -26,8 +26,11 @@ void RunHostMenuItemByText(const std::wstring& text);
 // (util::WaitLimit) shortens it too.
 inline constexpr std::chrono::milliseconds kPopupWaitLimit{4000};
 
-// How long PickToolbarMenu watches the pointer after putting it back.
+// How long the pointer must stay where PickToolbarMenu put it back before
+// the pick returns.
 inline constexpr std::chrono::milliseconds kPointerSettle{250};
+// The longest a pick spends putting the pointer back.
+inline constexpr std::chrono::milliseconds kPointerRestoreLimit{2000};
 
 // Clicks toolbar icon `icon` (1-based, in z-order), waits for the popup menu
 // ("#32768") to show and posts each of `keys` to it as a key press, all at

@@ -62,7 +62,25 @@ class PointerKept {
 public:
     PointerKept() {
         GetCursorPos(&found_);
+        Place();
+    }
+    // Puts the pointer at the known point and waits until it has stayed
+    // there a while: under Wine a move of an earlier case can still land
+    // late (the X server's own events catch up), and each case must start
+    // from where the check expects the pointer back.
+    void Place() const {
+        const Clock::time_point end = Clock::now() + 3s;
+        Clock::time_point since = Clock::now();
         SetCursorPos(kAt.x, kAt.y);
+        while (Clock::now() < end && Clock::now() - since < 300ms) {
+            POINT now{};
+            GetCursorPos(&now);
+            if (now.x != kAt.x || now.y != kAt.y) {
+                SetCursorPos(kAt.x, kAt.y);
+                since = Clock::now();
+            }
+            Sleep(10);
+        }
     }
     PointerKept(const PointerKept&) = delete;
     PointerKept& operator=(const PointerKept&) = delete;
@@ -99,6 +117,7 @@ TEST(ToolbarPopups, EachPickReachesTheCommandItsKeysLeadToAndPutsThePointerBack)
     StandinHost host;
     PointerKept pointer;
     for (const Case& c : cases) {
+        pointer.Place();
         const size_t before = host.HostLog().size();
         c.pick();
         EXPECT_TRUE(pointer.Back()) << c.what;
@@ -188,6 +207,7 @@ TEST(MemberProfile, GivesTheProfileOrTheNoProfileTextAndClosesWhatItOpened) {
     PointerKept pointer;
     for (const Case& c : cases) {
         StandinHost host(WithSettings({{"profile.answer", c.answer}}));
+        pointer.Place();
         EXPECT_EQ(Narrow(host::GetMemberProfile(c.name)), c.expected) << c.answer;
         EXPECT_TRUE(pointer.Back());
         ASSERT_TRUE(host.WaitForHostLog(c.closed.back())) << c.answer;
