@@ -45,7 +45,7 @@ int SettingNumber(const std::string& key, int otherwise);
 // nothing when the scenario keeps no records. False when it cannot be made.
 bool OpenNextRoomRecord(RecordFile& record);
 
-// Makes a window of the spec's kind, its caption set only once its controls
+// Makes the window `spec` describes, its caption set only once its controls
 // are in: an MDI child at the top of the MDI client, or a top-level window
 // owned by the frame and still hidden. A kind that keeps a record writes
 // every line sent in the window to `record`. 0 when the window could not be
