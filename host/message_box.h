@@ -2,6 +2,7 @@
 // The host's message box: a top-level "#32770" captioned "America Online",
 // with "Button" children for its answers and "Static" children, the second
 // of which holds the message.
+#include "host/open_before.h"
 #include "platform/host/window.h"
 
 namespace host {
@@ -10,6 +11,10 @@ using HostWindow = platform::HostWindow;
 
 // The first message box of the host, or 0.
 HostWindow FindMessageBox();
+// The host's message box that was not open before `before`: of the host's
+// own process (a box of another program with that caption is not the
+// host's), and new since the note; 0 when none.
+HostWindow FindNewMessageBox(const OpenBefore& before);
 // Its "Button" whose text is "OK", or 0 (also for box 0).
 HostWindow FindMessageBoxOk(HostWindow box);
 

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 #include "platform/host/hwnd.h"
 #include "platform/host/message.h"
 #include "platform/system/ansi.h"
@@ -17,6 +19,28 @@ HostWindow FindTopWindowWithText(const std::string& class_name, const std::wstri
     for (HWND found = FindWindowExA(nullptr, nullptr, class_name.c_str(), name.c_str()); found;
          found = FindWindowExA(nullptr, found, class_name.c_str(), name.c_str())) {
         if (StoredWindowText(FromHwnd(found)) == text) return FromHwnd(found);
+    }
+    return 0;
+}
+
+std::vector<HostWindow> TopLevelWindows() {
+    std::vector<HostWindow> windows;
+    for (HWND w = FindWindowExA(nullptr, nullptr, nullptr, nullptr); w; w = FindWindowExA(nullptr, w, nullptr, nullptr)) {
+        windows.push_back(FromHwnd(w));
+    }
+    return windows;
+}
+
+HostWindow FindTopWindowOfProcess(const std::string& class_name, const std::wstring& text,
+                                  std::uint32_t process_id, const std::vector<HostWindow>& skip) {
+    if (process_id == 0) return 0;
+    const std::string name = ToAnsi(text);
+    for (HWND found = FindWindowExA(nullptr, nullptr, class_name.c_str(), name.c_str()); found;
+         found = FindWindowExA(nullptr, found, class_name.c_str(), name.c_str())) {
+        const HostWindow window = FromHwnd(found);
+        if (std::binary_search(skip.begin(), skip.end(), window)) continue;
+        if (WindowProcessId(window) != process_id) continue;
+        if (StoredWindowText(window) == text) return window;
     }
     return 0;
 }
