@@ -26,7 +26,8 @@ string(MD5 tree_hash ${CMAKE_BINARY_DIR})
 string(SUBSTRING ${tree_hash} 0 10 tree_hash)
 set(ZANDOR_TEST_AUDIO_DIR /tmp/zandor-audio-${tree_hash} CACHE INTERNAL "Runtime directory of the tests' PulseAudio")
 
-# zandor_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [LABELS l] [MEDIA])
+# zandor_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [LABELS l] [MEDIA]
+#                 [SHARDS n])
 # One test program, run by ctest as one test: a Wine start costs seconds, so
 # its tests share one process and are reported by name from its XML report.
 # A Windows program takes one lane (a prefix and a display of its own) when
@@ -34,13 +35,15 @@ set(ZANDOR_TEST_AUDIO_DIR /tmp/zandor-audio-${tree_hash} CACHE INTERNAL "Runtime
 # default prefix.
 # MEDIA: the tests play or list the generated MP3s, which tests/media makes
 # with its private audio server (the fixture zandor_media).
+# SHARDS: for a program that mostly waits out its hosts' limits, its tests
+# are split n ways (GoogleTest's sharding), each share a ctest test of its own
+# (NAME.1 ... NAME.n) that takes a lane of its own, so the shares wait side by
+# side.
 function(zandor_add_test name)
-  cmake_parse_arguments(T "MEDIA" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "MEDIA" "SHARDS" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   zandor_warnings(${name})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main)
-  add_test(NAME ${name}
-    COMMAND ${PROJECT_SOURCE_DIR}/scripts/run-test ${ZANDOR_TEST_RESULTS_DIR} ${name} $<TARGET_FILE:${name}>)
   set(properties TIMEOUT 600)
   if(T_LABELS)
     list(APPEND properties LABELS "${T_LABELS}")
@@ -52,7 +55,21 @@ function(zandor_add_test name)
     target_compile_definitions(${name} PRIVATE ZANDOR_TEST_MEDIA_DIR="${ZANDOR_TEST_MEDIA_DIR}")
     list(APPEND properties FIXTURES_REQUIRED zandor_media ENVIRONMENT ZANDOR_AUDIO_DIR=${ZANDOR_TEST_AUDIO_DIR})
   endif()
-  set_tests_properties(${name} PROPERTIES ${properties})
+  if(NOT T_SHARDS OR T_SHARDS LESS 2)
+    add_test(NAME ${name}
+      COMMAND ${PROJECT_SOURCE_DIR}/scripts/run-test ${ZANDOR_TEST_RESULTS_DIR} ${name} $<TARGET_FILE:${name}>)
+    set_tests_properties(${name} PROPERTIES ${properties})
+    return()
+  endif()
+  math(EXPR last "${T_SHARDS} - 1")
+  foreach(index RANGE ${last})
+    math(EXPR number "${index} + 1")
+    add_test(NAME ${name}.${number}
+      COMMAND ${CMAKE_COMMAND} -E env GTEST_TOTAL_SHARDS=${T_SHARDS} GTEST_SHARD_INDEX=${index}
+              ${PROJECT_SOURCE_DIR}/scripts/run-test ${ZANDOR_TEST_RESULTS_DIR} ${name}.${number}
+              $<TARGET_FILE:${name}>)
+    set_tests_properties(${name}.${number} PROPERTIES ${properties})
+  endforeach()
 endfunction()
 
 # zandor_add_script_test(NAME SCRIPT [ARGS...]): a test written as a script;

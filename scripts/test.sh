@@ -100,6 +100,20 @@ else
     echo "NOTE: the 32-bit product is built; its Windows-side tests run on the x86_64 build under wine64."
 fi
 
+mkdir -p build/logs
+# The emulated machine's image (downloads and unpacking, minutes on a bare
+# machine) is made while the compilers run; its run later waits for it.
+image_pid=""
+if [ "$bits" = 64 ] && [ "${ZANDOR_I686_VM:-on}" != off ] && { [ ${#suites[@]} -eq 0 ] || wants i686; }; then
+    image_args=()
+    [ "${ZANDOR_I686_VM:-on}" = all ] && image_args=(--audio)
+    echo "=== the emulated machine's image, made in the background (build/logs/i686-image.log)"
+    scripts/i686-vm image "${image_args[@]}" >build/logs/i686-image.log 2>&1 &
+    image_pid=$!
+    # Until the lanes' clean-up takes over: an interrupted run leaves no maker behind.
+    trap '[ -n "$image_pid" ] && kill -TERM "$image_pid" 2>/dev/null' EXIT
+fi
+
 # --- builds, warnings as errors
 if wants native; then
     step "native configure" cmake --preset native -DZANDOR_WERROR=ON >/dev/null
@@ -128,6 +142,7 @@ display_pids=()
 holder_fds=()
 cleanup() {
     local id fd
+    if [ -n "$image_pid" ] && kill -0 "$image_pid" 2>/dev/null; then kill -TERM "$image_pid" 2>/dev/null; wait "$image_pid" 2>/dev/null; fi
     # Closing a holder's pipe ends it; then each lane's server, then displays.
     for fd in "${holder_fds[@]}"; do exec {fd}>&-; done
     for id in "${lane_ids[@]}"; do
@@ -210,6 +225,12 @@ i686_suite() {
     local vm_args=() counts names=()
     [ "${ZANDOR_I686_VM:-on}" = all ] && vm_args=(--all)
     echo "=== i686 programs in an emulated machine"
+    if [ -n "$image_pid" ]; then
+        local began=$SECONDS
+        wait "$image_pid" || echo "the image made in the background failed (build/logs/i686-image.log); trying again"
+        image_pid=""
+        echo "=== waited $((SECONDS - began)) s for the image"
+    fi
     scripts/i686-vm test "${vm_args[@]}" 2>&1 | tee build/logs/i686-vm.log
     [ "${PIPESTATUS[0]}" = 0 ] || failed_steps+=("i686 in the emulated machine")
     counts=$(sed -nE 's/^i686 in the emulated machine: ([0-9]+) passed, ([0-9]+) failed$/\1 \2/p' build/logs/i686-vm.log | tail -1)

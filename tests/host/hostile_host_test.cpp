@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -179,174 +181,197 @@ struct Limits : ::testing::Test {
     util::ScopedWaitLimit wait{kWaitLimit};
 };
 
-using HungHost = Limits;
+// A row shows in a report as its routine.
+template <typename Row>
+auto PrintTo(const Row& row, std::ostream* out) -> decltype(row.routine->name, void()) {
+    *out << row.routine->name;
+}
+
+// One test a row, named after its routine, so that the rows of a table
+// can run in shares side by side: each waits out limits of its own.
+template <typename Row>
+std::string RowName(const ::testing::TestParamInfo<Row>& info) {
+    std::string name = std::to_string(info.index) + "_";
+    for (const char c : std::string(info.param.routine->name)) {
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+    }
+    return name;
+}
 
 // Each routine meets a host of its own that has just stopped answering, so
 // each waits out a send limit of its own before it knows.
-TEST_F(HungHost, ForGoodEveryRoutineGivesUpWithinItsLimits) {
-    struct Row {
-        const Routine& routine;
-        std::string nothing;
-    };
-    const Row rows[] = {
-        {kFinders, "++++0 Tester Room 1"},
-        {kSendChatLine, ""},
-        {kSendChatLines, ""},
-        {kOpenKeyword, ""},
-        {kCountRoomMembers, "0"},
-        {kListRoomMembers, ""},
-        {kListRoomMembersInCombo, "|"},
-        {kIgnoreMember, ""},
-        {kIgnoreMemberAt, ""},
-        {kCloseMailWindows, ""},
-        {kGetControlText, ""},
-        {kGetListItemText, ""},
-        {kSetControlText, ""},
-        {kClickControl, ""},
-        {kPressSpaceKey, ""},
-        {kHideWindow, ""},
-        {kMakeNotTopmost, ""},
-        {kEnterAndWaitForRoom, "elsewhere"},
-        {kShowRoomOwnerNotice, ""},
-        {kSendIm, ""},
-        {kIsMemberOnline, "0"},
-        {kGetImText, ""},
-        {kGetImSender, "Ann"},  // a caption is read from the window manager
-        {kGetLastImMessage, ""},
-        {kSendImReply, ""},
-    };
-    for (const Row& row : rows) {
-        StandinScenario s = Scenario();
-        s.hangs = {{After(200), -1}};
-        StandinHost host(s);
-        ASSERT_TRUE(testsupport::PollUntil(10000, [&] { return !Answers(host.frame()); })) << "the hang began";
-        Check(host, row.routine, {row.nothing});
-    }
+struct ForGoodRow {
+    const Routine* routine;
+    std::string nothing;
+};
+const ForGoodRow kForGoodRows[] = {
+    {&kFinders, "++++0 Tester Room 1"},
+    {&kSendChatLine, ""},
+    {&kSendChatLines, ""},
+    {&kOpenKeyword, ""},
+    {&kCountRoomMembers, "0"},
+    {&kListRoomMembers, ""},
+    {&kListRoomMembersInCombo, "|"},
+    {&kIgnoreMember, ""},
+    {&kIgnoreMemberAt, ""},
+    {&kCloseMailWindows, ""},
+    {&kGetControlText, ""},
+    {&kGetListItemText, ""},
+    {&kSetControlText, ""},
+    {&kClickControl, ""},
+    {&kPressSpaceKey, ""},
+    {&kHideWindow, ""},
+    {&kMakeNotTopmost, ""},
+    {&kEnterAndWaitForRoom, "elsewhere"},
+    {&kShowRoomOwnerNotice, ""},
+    {&kSendIm, ""},
+    {&kIsMemberOnline, "0"},
+    {&kGetImText, ""},
+    {&kGetImSender, "Ann"},  // a caption is read from the window manager
+    {&kGetLastImMessage, ""},
+    {&kSendImReply, ""},
+};
+struct HungForGood : Limits, ::testing::WithParamInterface<ForGoodRow> {};
+
+TEST_P(HungForGood, EveryRoutineGivesUpWithinItsLimits) {
+    const ForGoodRow& row = GetParam();
+    StandinScenario s = Scenario();
+    s.hangs = {{After(200), -1}};
+    StandinHost host(s);
+    ASSERT_TRUE(testsupport::PollUntil(10000, [&] { return !Answers(host.frame()); })) << "the hang began";
+    Check(host, *row.routine, {row.nothing});
 }
+INSTANTIATE_TEST_SUITE_P(HungHost, HungForGood, ::testing::ValuesIn(kForGoodRows), RowName<ForGoodRow>);
 
 // While the host hangs a routine gives up; once it answers again the same
 // routine works, and nothing of the call that gave up reaches the host late.
-TEST_F(HungHost, ForAWhileRoutinesGiveUpThenWorkOnceItAnswersAgain) {
-    struct Row {
-        const Routine& routine;
-        std::string hung, after;
-        std::vector<std::string> lines = {};  // what the room received in the end
-        std::vector<std::string> log = {};    // the host's events in the end
-    };
-    const Row rows[] = {
-        {kCountRoomMembers, "0", "4"},
-        {kListRoomMembers, "", "Tester,Ann,BlueHeron,Cy"},
-        {kGetListItemText, "", "Tester"},
-        {kGetControlText, "", "before"},  // what was set while it hung never arrived
-        {kSendChatLine, "", "", {"hello room"}},
-        {kIgnoreMemberAt, "", "", {}, {"open member BlueHeron", "ignore BlueHeron", "close BlueHeron"}},
-    };
-    for (const Row& row : rows) {
-        StandinScenario s = Scenario();
-        s.hangs = {{On("Room 1>RICHCNTL#2", "WM_SETTEXT"), static_cast<int>(kHangMs)}};
-        StandinHost host(s);
-        util::SetControlText(Input(), L"before");  // taken, then the host hangs
-        Check(host, row.routine, {row.hung});
-        util::SetControlText(Input(), L"set while hung");
-        ASSERT_TRUE(util::WaitUntil(
-            [&] { return !platform::IsKnownUnanswering(hosttest::H(host.frame())) && Answers(host.frame()); }, 20000ms))
-            << row.routine.name << ": answering again";
-        Check(host, row.routine, {row.after});
-        EXPECT_EQ(host.ReceivedLines(1), row.lines) << row.routine.name;
-        EXPECT_EQ(host.HostLog(), row.log) << row.routine.name;
-    }
+struct ForAWhileRow {
+    const Routine* routine;
+    std::string hung, after;
+    std::vector<std::string> lines = {};  // what the room received in the end
+    std::vector<std::string> log = {};    // the host's events in the end
+};
+const ForAWhileRow kForAWhileRows[] = {
+    {&kCountRoomMembers, "0", "4"},
+    {&kListRoomMembers, "", "Tester,Ann,BlueHeron,Cy"},
+    {&kGetListItemText, "", "Tester"},
+    {&kGetControlText, "", "before"},  // what was set while it hung never arrived
+    {&kSendChatLine, "", "", {"hello room"}},
+    {&kIgnoreMemberAt, "", "", {}, {"open member BlueHeron", "ignore BlueHeron", "close BlueHeron"}},
+};
+struct HungForAWhile : Limits, ::testing::WithParamInterface<ForAWhileRow> {};
+
+TEST_P(HungForAWhile, RoutinesGiveUpThenWorkOnceItAnswersAgain) {
+    const ForAWhileRow& row = GetParam();
+    StandinScenario s = Scenario();
+    s.hangs = {{On("Room 1>RICHCNTL#2", "WM_SETTEXT"), static_cast<int>(kHangMs)}};
+    StandinHost host(s);
+    util::SetControlText(Input(), L"before");  // taken, then the host hangs
+    Check(host, *row.routine, {row.hung});
+    util::SetControlText(Input(), L"set while hung");
+    ASSERT_TRUE(util::WaitUntil(
+        [&] { return !platform::IsKnownUnanswering(hosttest::H(host.frame())) && Answers(host.frame()); }, 20000ms))
+        << row.routine->name << ": answering again";
+    Check(host, *row.routine, {row.after});
+    EXPECT_EQ(host.ReceivedLines(1), row.lines) << row.routine->name;
+    EXPECT_EQ(host.HostLog(), row.log) << row.routine->name;
 }
+INSTANTIATE_TEST_SUITE_P(HungHost, HungForAWhile, ::testing::ValuesIn(kForAWhileRows), RowName<ForAWhileRow>);
 
 // A host that answers each message to one window late: past the send limit
 // the routine gives up as if the window were not there; within it, the
 // routine works, only slower.
-TEST_F(Limits, ASlowHostIsWaitedForOnlyUpToTheSendLimit) {
-    const std::string input = "Room 1>RICHCNTL#2", list = "Room 1>_AOL_Listbox";
-    struct Row {
-        const Routine& routine;
-        std::string window;
-        int delayMs;
-        std::string reported;
-        std::vector<std::string> lines = {};
-    };
-    // Late past the send limit, or late within a roomier one: Wine carries an
-    // item text question as four messages (the length asked on both sides,
-    // then the text), each of them late.
-    constexpr int kLate = 700, kPrompt = 100;
-    constexpr milliseconds kRoomySendLimit = 1500ms;
-    const Row rows[] = {
-        {kSendChatLine, input, kLate, ""},
-        {kSendChatLine, input, kPrompt, "", {"hello room"}},
-        {kOpenKeyword, ">AOL Toolbar>_AOL_Toolbar>_AOL_Combobox>Edit", kLate, ""},
-        {kCountRoomMembers, list, kLate, "0"},
-        {kCountRoomMembers, list, kPrompt, "4"},
-        {kListRoomMembers, list, kLate, ""},
-        {kListRoomMembers, list, kPrompt, "Tester,Ann,BlueHeron,Cy"},
-        {kGetListItemText, list, kLate, ""},
-        {kGetListItemText, list, kPrompt, "Tester"},
-        {kGetControlText, input, kLate, ""},
-        {kCloseMailWindows, "Write Mail", kLate, ""},
-        {kClickControl, "Room 1>_AOL_Icon", kLate, ""},
-        {kSendIm, ">AOL Toolbar>_AOL_Toolbar>_AOL_Combobox>Edit", kLate, ""},
-        {kIsMemberOnline, "Send Instant Message>_AOL_Icon#10", kLate, "0"},
-        {kShowRoomOwnerNotice, "Room 1>richcntlreadonly", kLate, ""},
-        {kGetImText, "Instant Message From: Ann>RICHCNTL", kLate, ""},
-        {kSendImReply, "Instant Message From: Ann>RICHCNTL#2", kLate, ""},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.window + " late by " + std::to_string(row.delayMs) + " ms");
-        platform::ScopedSendLimit limit(row.delayMs == kLate ? kSendLimit : kRoomySendLimit);
-        StandinScenario s = Scenario();
-        s.slow = {{row.window, row.delayMs}};
-        StandinHost host(s);
-        Check(host, row.routine, {row.reported});
-        EXPECT_EQ(host.ReceivedLines(1), row.lines) << row.routine.name;
-    }
+// Late past the send limit, or late within a roomier one: Wine carries an
+// item text question as four messages (the length asked on both sides,
+// then the text), each of them late.
+constexpr int kLate = 700, kPrompt = 100;
+constexpr milliseconds kRoomySendLimit = 1500ms;
+const std::string kInput = "Room 1>RICHCNTL#2", kList = "Room 1>_AOL_Listbox";
+struct SlowRow {
+    const Routine* routine;
+    std::string window;
+    int delayMs;
+    std::string reported;
+    std::vector<std::string> lines = {};
+};
+const SlowRow kSlowRows[] = {
+    {&kSendChatLine, kInput, kLate, ""},
+    {&kSendChatLine, kInput, kPrompt, "", {"hello room"}},
+    {&kOpenKeyword, ">AOL Toolbar>_AOL_Toolbar>_AOL_Combobox>Edit", kLate, ""},
+    {&kCountRoomMembers, kList, kLate, "0"},
+    {&kCountRoomMembers, kList, kPrompt, "4"},
+    {&kListRoomMembers, kList, kLate, ""},
+    {&kListRoomMembers, kList, kPrompt, "Tester,Ann,BlueHeron,Cy"},
+    {&kGetListItemText, kList, kLate, ""},
+    {&kGetListItemText, kList, kPrompt, "Tester"},
+    {&kGetControlText, kInput, kLate, ""},
+    {&kCloseMailWindows, "Write Mail", kLate, ""},
+    {&kClickControl, "Room 1>_AOL_Icon", kLate, ""},
+    {&kSendIm, ">AOL Toolbar>_AOL_Toolbar>_AOL_Combobox>Edit", kLate, ""},
+    {&kIsMemberOnline, "Send Instant Message>_AOL_Icon#10", kLate, "0"},
+    {&kShowRoomOwnerNotice, "Room 1>richcntlreadonly", kLate, ""},
+    {&kGetImText, "Instant Message From: Ann>RICHCNTL", kLate, ""},
+    {&kSendImReply, "Instant Message From: Ann>RICHCNTL#2", kLate, ""},
+};
+struct SlowHost : Limits, ::testing::WithParamInterface<SlowRow> {};
+
+TEST_P(SlowHost, IsWaitedForOnlyUpToTheSendLimit) {
+    const SlowRow& row = GetParam();
+    SCOPED_TRACE(row.window + " late by " + std::to_string(row.delayMs) + " ms");
+    platform::ScopedSendLimit limit(row.delayMs == kLate ? kSendLimit : kRoomySendLimit);
+    StandinScenario s = Scenario();
+    s.slow = {{row.window, row.delayMs}};
+    StandinHost host(s);
+    Check(host, *row.routine, {row.reported});
+    EXPECT_EQ(host.ReceivedLines(1), row.lines) << row.routine->name;
 }
+INSTANTIATE_TEST_SUITE_P(Limits, SlowHost, ::testing::ValuesIn(kSlowRows), RowName<SlowRow>);
 
 // The host ends in the middle of a routine, once it has answered the
 // routine's message: the routine goes on as if the windows were not there,
 // and reports what it read before.
-TEST_F(Limits, AHostThatVanishesMidRoutineEndsItWithWhatWasReadBefore) {
-    const std::string input = "Room 1>RICHCNTL#2", list = "Room 1>_AOL_Listbox", icon = "Room 1>_AOL_Icon";
-    struct Row {
-        const Routine& routine;
-        testsupport::StandinWhen when;
-        std::vector<std::string> accepted;  // the first is the usual one
-    };
-    // The third entry's record is read as the host ends, so it may or may
-    // not be read in time.
-    const Row rows[] = {
-        {kSendChatLine, On(input, "WM_SETTEXT"), {""}},
-        {kSendChatLines, On(input, "WM_SETTEXT"), {""}},
-        {kOpenKeyword, On(">AOL Toolbar>_AOL_Toolbar>_AOL_Combobox>Edit", "WM_SETTEXT"), {""}},
-        {kCountRoomMembers, On(list, "LB_GETCOUNT"), {"4"}},
-        {kListRoomMembers, On(list, "LB_GETITEMDATA", 3), {"Tester,Ann,BlueHeron", "Tester,Ann"}},
-        {kListRoomMembersInCombo, On(list, "LB_GETITEMDATA", 3), {"Tester,Ann,BlueHeron|Tester", "Tester,Ann|Tester"}},
-        {kIgnoreMember, On(list, "LB_GETITEMDATA", 3), {""}},
-        {kIgnoreMemberAt, On("BlueHeron>_AOL_Checkbox", "BM_GETCHECK"), {""}},
-        {kCloseMailWindows, On("Write Mail", "WM_CLOSE"), {""}},
-        {kGetControlText, On(input, "WM_GETTEXTLENGTH"), {""}},
-        {kGetListItemText, On(list, "LB_GETTEXTLEN"), {""}},
-        {kClickControl, On(icon, "WM_LBUTTONDOWN"), {""}},
-        {kPressSpaceKey, On(icon, "WM_KEYDOWN"), {""}},
-        {kEnterAndWaitForRoom, On(">AOL Toolbar>_AOL_Toolbar>_AOL_Combobox>Edit", "WM_CHAR", 2), {"elsewhere"}},
-        {kShowRoomOwnerNotice, On("Room 1>richcntlreadonly", "WM_SETTEXT"), {""}},
-        {kSendIm, On("Send Instant Message>RICHCNTL", "WM_SETTEXT"), {""}},
-        {kIsMemberOnline, On("Send Instant Message>_AOL_Icon#10", "WM_LBUTTONUP"), {"0"}},
-        {kGetImText, On("Instant Message From: Ann>RICHCNTL", "WM_GETTEXTLENGTH"), {""}},
-        {kSendImReply, On("Instant Message From: Ann>RICHCNTL#2", "WM_SETTEXT"), {""}},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.when.window + " " + row.when.message);
-        StandinScenario s = Scenario();
-        s.vanishes = {{true, row.when}};
-        StandinHost host(s);
-        Check(host, row.routine, row.accepted);
-        EXPECT_TRUE(host.WaitForExit(10000)) << row.routine.name << ": the host was to end";
-        EXPECT_EQ(Finders(), "00000  ") << "nothing is left to find";
-    }
+struct VanishRow {
+    const Routine* routine;
+    testsupport::StandinWhen when;
+    std::vector<std::string> accepted;  // the first is the usual one
+};
+const std::string kIcon = "Room 1>_AOL_Icon";
+// The third entry's record is read as the host ends, so it may or may not be
+// read in time.
+const VanishRow kVanishRows[] = {
+    {&kSendChatLine, On(kInput, "WM_SETTEXT"), {""}},
+    {&kSendChatLines, On(kInput, "WM_SETTEXT"), {""}},
+    {&kOpenKeyword, On(">AOL Toolbar>_AOL_Toolbar>_AOL_Combobox>Edit", "WM_SETTEXT"), {""}},
+    {&kCountRoomMembers, On(kList, "LB_GETCOUNT"), {"4"}},
+    {&kListRoomMembers, On(kList, "LB_GETITEMDATA", 3), {"Tester,Ann,BlueHeron", "Tester,Ann"}},
+    {&kListRoomMembersInCombo, On(kList, "LB_GETITEMDATA", 3), {"Tester,Ann,BlueHeron|Tester", "Tester,Ann|Tester"}},
+    {&kIgnoreMember, On(kList, "LB_GETITEMDATA", 3), {""}},
+    {&kIgnoreMemberAt, On("BlueHeron>_AOL_Checkbox", "BM_GETCHECK"), {""}},
+    {&kCloseMailWindows, On("Write Mail", "WM_CLOSE"), {""}},
+    {&kGetControlText, On(kInput, "WM_GETTEXTLENGTH"), {""}},
+    {&kGetListItemText, On(kList, "LB_GETTEXTLEN"), {""}},
+    {&kClickControl, On(kIcon, "WM_LBUTTONDOWN"), {""}},
+    {&kPressSpaceKey, On(kIcon, "WM_KEYDOWN"), {""}},
+    {&kEnterAndWaitForRoom, On(">AOL Toolbar>_AOL_Toolbar>_AOL_Combobox>Edit", "WM_CHAR", 2), {"elsewhere"}},
+    {&kShowRoomOwnerNotice, On("Room 1>richcntlreadonly", "WM_SETTEXT"), {""}},
+    {&kSendIm, On("Send Instant Message>RICHCNTL", "WM_SETTEXT"), {""}},
+    {&kIsMemberOnline, On("Send Instant Message>_AOL_Icon#10", "WM_LBUTTONUP"), {"0"}},
+    {&kGetImText, On("Instant Message From: Ann>RICHCNTL", "WM_GETTEXTLENGTH"), {""}},
+    {&kSendImReply, On("Instant Message From: Ann>RICHCNTL#2", "WM_SETTEXT"), {""}},
+};
+struct VanishingHost : Limits, ::testing::WithParamInterface<VanishRow> {};
+
+TEST_P(VanishingHost, MidRoutineEndsItWithWhatWasReadBefore) {
+    const VanishRow& row = GetParam();
+    SCOPED_TRACE(row.when.window + " " + row.when.message);
+    StandinScenario s = Scenario();
+    s.vanishes = {{true, row.when}};
+    StandinHost host(s);
+    Check(host, *row.routine, row.accepted);
+    EXPECT_TRUE(host.WaitForExit(10000)) << row.routine->name << ": the host was to end";
+    EXPECT_EQ(Finders(), "00000  ") << "nothing is left to find";
 }
+INSTANTIATE_TEST_SUITE_P(Limits, VanishingHost, ::testing::ValuesIn(kVanishRows), RowName<VanishRow>);
 
 // Up to the first NUL, at most eight characters of it, then the length.
 std::string Shape(const std::wstring& text) {
