@@ -181,12 +181,6 @@ struct Limits : ::testing::Test {
     util::ScopedWaitLimit wait{kWaitLimit};
 };
 
-// A row shows in a report as its routine.
-template <typename Row>
-auto PrintTo(const Row& row, std::ostream* out) -> decltype(row.routine->name, void()) {
-    *out << row.routine->name;
-}
-
 // One test a row, named after its routine, so that the rows of a table
 // can run in shares side by side: each waits out limits of its own.
 template <typename Row>
@@ -204,6 +198,7 @@ struct ForGoodRow {
     const Routine* routine;
     std::string nothing;
 };
+void PrintTo(const ForGoodRow& row, std::ostream* out) { *out << row.routine->name; }
 const ForGoodRow kForGoodRows[] = {
     {&kFinders, "++++0 Tester Room 1"},
     {&kSendChatLine, ""},
@@ -251,6 +246,7 @@ struct ForAWhileRow {
     std::vector<std::string> lines = {};  // what the room received in the end
     std::vector<std::string> log = {};    // the host's events in the end
 };
+void PrintTo(const ForAWhileRow& row, std::ostream* out) { *out << row.routine->name; }
 const ForAWhileRow kForAWhileRows[] = {
     {&kCountRoomMembers, "0", "4"},
     {&kListRoomMembers, "", "Tester,Ann,BlueHeron,Cy"},
@@ -293,6 +289,7 @@ struct SlowRow {
     int delayMs;
     std::string reported;
     std::vector<std::string> lines = {};
+void PrintTo(const SlowRow& row, std::ostream* out) { *out << row.routine->name; }
 };
 const SlowRow kSlowRows[] = {
     {&kSendChatLine, kInput, kLate, ""},
@@ -335,6 +332,7 @@ struct VanishRow {
     testsupport::StandinWhen when;
     std::vector<std::string> accepted;  // the first is the usual one
 };
+void PrintTo(const VanishRow& row, std::ostream* out) { *out << row.routine->name; }
 const std::string kIcon = "Room 1>_AOL_Icon";
 // The third entry's record is read as the host ends, so it may or may not be
 // read in time.
