@@ -31,7 +31,7 @@ done
 wants() { [ ${#suites[@]} -eq 0 ] || [[ " ${suites[*]} " == *" $1 "* ]]; }
 suites=("$@")
 jobs="${ZANDOR_JOBS:-2}"
-lane_count="${ZANDOR_TEST_LANES:-2}"
+lane_count="${ZANDOR_TEST_LANES:-4}"
 failed_steps=()
 failed_tests=()
 passed=0
