@@ -14,6 +14,7 @@
 // stays open. Settings:
 //   mail.unknown=A,B   screen names the host does not know
 //   mail.error=never   a send with unknown names does nothing at all
+//   mail.error.ms=MS   the "Error" window opens this long after the send (0)
 //   mail.presses=N     the host acts on the N-th press of send only (1)
 //   mail.open.ms=MS    the window opens this long after the click (0)
 //   mail.parts.ms=MS   it opens with ten icons and no "_AOL_Combobox" and
@@ -111,7 +112,13 @@ void Send(Document& doc, HWND hwnd) {
     const std::string to = WindowText(Child(hwnd, "_AOL_Edit", 1));
     const std::vector<std::string> unknown = UnknownRecipients(to);
     if (!unknown.empty()) {
-        if (Setting("mail.error").value_or("") != "never") ReportUnknown(unknown);
+        if (Setting("mail.error").value_or("") == "never") return;
+        const int delay = SettingNumber("mail.error.ms", 0);
+        if (delay > 0) {
+            RunLater(delay, [unknown] { ReportUnknown(unknown); });
+        } else {
+            ReportUnknown(unknown);
+        }
         return;
     }
     LogHostEvent("mail to " + to);

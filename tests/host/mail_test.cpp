@@ -503,10 +503,12 @@ TEST_F(Limits, CheckScreenNameWithoutAnErrorWindowIsUnknown) {
 
 // The user's own windows open before: an Error window from an earlier send
 // that lists the very name, a mail being written, and that mail's question
-// whether to keep it. The check answers from its own report, and closes and
-// answers only what it opened.
+// whether to keep it. The new "Write Mail" and Error windows come late, so
+// for a while only the user's are there. The check answers from its own
+// report, and closes and answers only what it opened.
 TEST_F(Limits, CheckScreenNameLeavesWhatWasOpenBefore) {
-    StandinHost host(MailScenario({{"mail.open.ms", "300"}}, {Window("error", "Error"), Window("write", "Write Mail")}));
+    StandinHost host(MailScenario({{"mail.open.ms", "300"}, {"mail.error.ms", "300"}},
+                                  {Window("error", "Error"), Window("write", "Write Mail")}));
     const host::HostWindow old_error = Document("Error");
     const host::HostWindow old_view = platform::FindChildWindow(old_error, 0, "_AOL_View");
     const std::wstring old_report = L"Your mail could not be sent.\r\nThe following screen names are not valid:\r\n"
