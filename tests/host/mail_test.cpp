@@ -292,13 +292,17 @@ host::HostWindow Document(const char* caption) {
 // A compose window's recipients, copies, subject and body.
 std::vector<std::string> Fields(host::HostWindow window) {
     std::vector<std::string> texts;
-    for (int n = 1; n <= 3; ++n) texts.push_back(Narrow(util::GetControlText(platform::FindNthChildWindow(window, "_AOL_Edit", n))));
+    for (int n = 1; n <= 3; ++n) {
+        texts.push_back(Narrow(util::GetControlText(platform::FindNthChildWindow(window, "_AOL_Edit", n))));
+    }
     texts.push_back(Narrow(util::GetControlText(platform::FindChildWindow(window, 0, "RICHCNTL"))));
     return texts;
 }
 
 void SetFields(host::HostWindow window, const std::vector<std::wstring>& texts) {
-    for (int n = 1; n <= 3; ++n) util::SetControlText(platform::FindNthChildWindow(window, "_AOL_Edit", n), texts[n - 1]);
+    for (int n = 1; n <= 3; ++n) {
+        util::SetControlText(platform::FindNthChildWindow(window, "_AOL_Edit", n), texts[n - 1]);
+    }
     util::SetControlText(platform::FindChildWindow(window, 0, "RICHCNTL"), texts[3]);
 }
 
