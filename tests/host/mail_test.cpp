@@ -422,10 +422,11 @@ TEST_F(Limits, ForwardMailGivesUpAtTheWaitLimit) {
     StandinScenario s = MailScenario({{"mail.unknown", "Dee"}, {"mail.error", "never"}}, {Window("mail", "Lunch")});
     s.trace = true;
     StandinHost host(s);
-    util::ScopedWaitLimit limit(3000ms);
+    // Long enough for a second press: a pause of one second lasts at most 1.5 s.
+    util::ScopedWaitLimit limit(2000ms);
     const auto start = Clock::now();
     host::ForwardMail(L"Cy, Dee", L"FYI", true);
-    EXPECT_LT(Clock::now() - start, 6s);
+    EXPECT_LT(Clock::now() - start, 5s);
     EXPECT_GE(ForwardPresses(host, "Lunch"), 2);
     testsupport::PumpMessagesFor(300);
     EXPECT_EQ(host.HostLog(), std::vector<std::string>{});
