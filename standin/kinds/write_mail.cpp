@@ -2,7 +2,9 @@
 // read mail's forward icon ("Fwd: SUBJECT") open it: recipients, copies and
 // subject ("_AOL_Edit"), the body ("RICHCNTL"), the size list
 // ("_AOL_Combobox"), fourteen icons and the "Send Now" label. Send is the
-// 14th icon in "Write Mail" and the 12th in a forward.
+// 14th icon in "Write Mail" and the 12th in a forward. The fields start
+// filled ("(to)", "(cc)", "(subject)", "(body)"; a forward's subject is the
+// mail's own), so a field a routine leaves alone, or empties, shows.
 //
 // A send goes when every recipient (the To field, split at commas) is known:
 // the host logs "mail to", "mail cc", "mail subject" and "mail body" with
@@ -12,11 +14,19 @@
 // stays open. Settings:
 //   mail.unknown=A,B   screen names the host does not know
 //   mail.error=never   a send with unknown names does nothing at all
+//   mail.error.ms=MS   the "Error" window opens this long after the send (0)
 //   mail.presses=N     the host acts on the N-th press of send only (1)
+//   mail.open.ms=MS    the window opens this long after the click (0)
+//   mail.parts.ms=MS   it opens with ten icons and no "_AOL_Combobox" and
+//                      gets the rest this long later (0)
+//   mail.icons=N       it has N icons (14; at most 14)
+//   mail.combo=off     it has no "_AOL_Combobox"
+//   mail.fwd.prefix=T  what a forward's subject starts with ("Fwd: ")
 // WM_CLOSE on a mail not sent asks "Save this mail before closing?" with
 // "&Yes" and "&No"; either answer closes it, closing the box keeps it.
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +35,7 @@
 #include "document.h"
 #include "host_log.h"
 #include "kinds/layout_styles.h"
+#include "later.h"
 #include "message_box.h"
 
 namespace standin {
@@ -34,6 +45,8 @@ extern const WindowKind kWriteMailWindow;
 namespace {
 
 constexpr int kFirstIconId = 500;  // icon n has kFirstIconId + n
+constexpr int kIconCount = 14;
+constexpr int kEarlyIcons = 10;  // what a window built late opens with
 
 struct WriteState : KindState {
     int presses = 0;
@@ -99,7 +112,13 @@ void Send(Document& doc, HWND hwnd) {
     const std::string to = WindowText(Child(hwnd, "_AOL_Edit", 1));
     const std::vector<std::string> unknown = UnknownRecipients(to);
     if (!unknown.empty()) {
-        if (Setting("mail.error").value_or("") != "never") ReportUnknown(unknown);
+        if (Setting("mail.error").value_or("") == "never") return;
+        const int delay = SettingNumber("mail.error.ms", 0);
+        if (delay > 0) {
+            RunLater(delay, [unknown] { ReportUnknown(unknown); });
+        } else {
+            ReportUnknown(unknown);
+        }
         return;
     }
     LogHostEvent("mail to " + to);
@@ -141,22 +160,55 @@ bool WriteMailHook(Document& doc, HWND hwnd, UINT msg, WPARAM wp, LPARAM, LRESUL
 
 std::unique_ptr<KindState> NewWriteState() { return std::make_unique<WriteState>(); }
 
-std::vector<ControlSpec> Controls() {
-    std::vector<ControlSpec> controls = {
-        {"_AOL_Edit", "", kBox, {64, 8, 460, 30}},
-        {"_AOL_Edit", "", kBox, {64, 36, 460, 58}},
-        {"_AOL_Edit", "", kBox, {64, 64, 460, 86}},
-        {"RICHCNTL", "", WS_BORDER | WS_VSCROLL | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL, {8, 94, 460, 240}},
-        {"_AOL_Combobox", "", 0, {8, 250, 120, 274}},
-    };
-    static const char* const kIcons[] = {"Bold", "Italic", "Underline", "Color", "Left", "Center", "Right",
-                                         "Link", "Picture", "Spell", "Address", "Attach", "Later", "Send"};
-    for (int n = 1; n <= 14; ++n) {
+const char* const kIconTexts[kIconCount] = {"Bold", "Italic", "Underline", "Color", "Left", "Center", "Right",
+                                             "Link", "Picture", "Spell", "Address", "Attach", "Later", "Send"};
+
+void AddIcons(HWND window, int from, int to) {
+    for (int n = from; n <= to; ++n) {
         const int x = 8 + ((n - 1) % 7) * 66, y = 282 + ((n - 1) / 7) * 32;
-        controls.push_back({"_AOL_Icon", kIcons[n - 1], kIcon, {x, y, x + 62, y + 28}, kFirstIconId + n});
+        CreateControl(window, "_AOL_Icon", kIconTexts[n - 1], kIcon, {x, y, x + 62, y + 28}, kFirstIconId + n);
     }
-    controls.push_back({"_AOL_Static", "Send Now", kLabel | SS_CENTER, {388, 250, 460, 270}});
-    return controls;
+}
+
+void AddSizeList(HWND window) { CreateControl(window, "_AOL_Combobox", "", 0, {8, 250, 120, 274}, kPlainControlId); }
+
+// Set up with the "Send Now" label: the size list and the icons follow it
+// at once, later, or in part, as the settings say.
+void SetUpParts(HWND label, const Document&) {
+    HWND window = GetParent(label);
+    const int icons = std::min(kIconCount, SettingNumber("mail.icons", kIconCount));
+    const bool sizes = Setting("mail.combo").value_or("") != "off";
+    const int late = SettingNumber("mail.parts.ms", 0);
+    if (late > 0) {
+        AddIcons(window, 1, std::min(icons, kEarlyIcons));
+        RunLater(late, [=] {
+            if (sizes) AddSizeList(window);
+            AddIcons(window, kEarlyIcons + 1, icons);
+        }, window);
+        return;
+    }
+    if (sizes) AddSizeList(window);
+    AddIcons(window, 1, icons);
+}
+
+std::vector<ControlSpec> Controls() {
+    return {
+        {"_AOL_Edit", "(to)", kBox, {64, 8, 460, 30}},
+        {"_AOL_Edit", "(cc)", kBox, {64, 36, 460, 58}},
+        {"_AOL_Edit", "(subject)", kBox, {64, 64, 460, 86}},
+        {"RICHCNTL", "(body)", WS_BORDER | WS_VSCROLL | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL, {8, 94, 460, 240}},
+        {"_AOL_Static", "Send Now", kLabel | SS_CENTER, {388, 250, 460, 270}, kPlainControlId, SetUpParts},
+    };
+}
+
+// Opens the window now, or as long after the click as the setting says.
+void OpenAfterClick(std::function<void()> open) {
+    const int delay = SettingNumber("mail.open.ms", 0);
+    if (delay > 0) {
+        RunLater(delay, std::move(open));
+    } else {
+        open();
+    }
 }
 
 }  // namespace
@@ -166,11 +218,16 @@ const WindowKind kWriteMailWindow = {
     WriteMailHook, false, NewWriteState,
 };
 
-void OpenWriteMail() { OpenDocument(kWriteMailWindow.name, "Write Mail"); }
+void OpenWriteMail() {
+    OpenAfterClick([] { OpenDocument(kWriteMailWindow.name, "Write Mail"); });
+}
 
 void OpenForwardMail(const std::string& subject) {
-    HWND mail = OpenDocument(kWriteMailWindow.name, "Fwd: " + subject);
-    if (HWND field = Child(mail, "_AOL_Edit", 3)) SetWindowTextA(field, ("Fwd: " + subject).c_str());
+    OpenAfterClick([subject] {
+        HWND mail = OpenDocument(kWriteMailWindow.name, "Fwd: " + subject);
+        const std::string prefix = Setting("mail.fwd.prefix").value_or("Fwd: ");
+        if (HWND field = Child(mail, "_AOL_Edit", 3)) SetWindowTextA(field, (prefix + subject).c_str());
+    });
 }
 
 }  // namespace standin

@@ -5,15 +5,19 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "host/chat.h"
 #include "host/document_windows.h"
 #include "host_fixture.h"
+#include "platform/host/window.h"
 #include "util/list_control.h"
 #include "util/progress_window.h"
 #include "util/wait.h"
+#include "util/window_actions.h"
 #include "util/window_text.h"
 #include "wait_for.h"
 
@@ -262,11 +266,13 @@ TEST_F(Limits, SendMailFillsExactlyItsFields) {
         std::wstring to, subject, body;
         std::vector<std::string> log;
     };
+    // The host's fields start filled: an empty subject or body must clear
+    // them, and the copies field is never written.
     const Row rows[] = {
         {L"Ann, Bob", L"Lunch", L"Noon?\r\nAt the usual place.",
-         {"toolbar 2", "mail to Ann, Bob", "mail cc ", "mail subject Lunch", "mail body Noon?\r\nAt the usual place.",
-          "close Write Mail"}},
-        {L"Cy", L"", L"", {"toolbar 2", "mail to Cy", "mail cc ", "mail subject ", "mail body ", "close Write Mail"}},
+         {"toolbar 2", "mail to Ann, Bob", "mail cc (cc)", "mail subject Lunch",
+          "mail body Noon?\r\nAt the usual place.", "close Write Mail"}},
+        {L"Cy", L"", L"", {"toolbar 2", "mail to Cy", "mail cc (cc)", "mail subject ", "mail body ", "close Write Mail"}},
     };
     for (const Row& row : rows) {
         StandinHost host(MailScenario({}, {}));
@@ -276,47 +282,176 @@ TEST_F(Limits, SendMailFillsExactlyItsFields) {
     }
 }
 
+HWND Hwnd(host::HostWindow window) { return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(window)); }
+
+// The host's document window with that caption, first in z-order.
+host::HostWindow Document(const char* caption) {
+    return hosttest::H(FindWindowExA(Hwnd(host::FindMdiClient()), nullptr, "AOL Child", caption));
+}
+
+// A compose window's recipients, copies, subject and body.
+std::vector<std::string> Fields(host::HostWindow window) {
+    std::vector<std::string> texts;
+    for (int n = 1; n <= 3; ++n) {
+        texts.push_back(Narrow(util::GetControlText(platform::FindNthChildWindow(window, "_AOL_Edit", n))));
+    }
+    texts.push_back(Narrow(util::GetControlText(platform::FindChildWindow(window, 0, "RICHCNTL"))));
+    return texts;
+}
+
+void SetFields(host::HostWindow window, const std::vector<std::wstring>& texts) {
+    for (int n = 1; n <= 3; ++n) {
+        util::SetControlText(platform::FindNthChildWindow(window, "_AOL_Edit", n), texts[n - 1]);
+    }
+    util::SetControlText(platform::FindChildWindow(window, 0, "RICHCNTL"), texts[3]);
+}
+
+std::ptrdiff_t Count(const std::vector<std::string>& log, const std::string& line) {
+    return std::count(log.begin(), log.end(), line);
+}
+
+const std::vector<std::string> kUntouched = {"(to)", "(cc)", "(subject)", "(body)"};
+
+// A "Write Mail" that opens late, or gets its parts late, is filled once it
+// is whole; one that never gets its size list or its fourteenth icon is
+// never filled, and the wait for it ends at the limit.
+TEST(SendMail, WaitsForAWholeWriteMailWindow) {
+    struct Row {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> settings;
+        bool sent;
+    };
+    const Row rows[] = {
+        {"opened late", {{"mail.open.ms", "300"}}, true},
+        {"its size list and last icons late", {{"mail.parts.ms", "400"}}, true},
+        {"no size list", {{"mail.combo", "off"}}, false},
+        {"thirteen icons", {{"mail.icons", "13"}}, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        util::ScopedWaitLimit limit(row.sent ? 5000ms : 700ms);
+        StandinHost host(MailScenario(row.settings, {}));
+        const auto start = Clock::now();
+        host::SendMail(L"Ann", L"Hi", L"there");
+        if (row.sent) {
+            EXPECT_TRUE(host.WaitForHostLog("close Write Mail"));
+            EXPECT_EQ(host.HostLog(), (std::vector<std::string>{"toolbar 2", "mail to Ann", "mail cc (cc)",
+                                                                "mail subject Hi", "mail body there", "close Write Mail"}));
+        } else {
+            EXPECT_LT(Clock::now() - start, 3s);
+            EXPECT_EQ(host.HostLog(), std::vector<std::string>{"toolbar 2"});
+            EXPECT_EQ(Fields(Document("Write Mail")), kUntouched);
+        }
+    }
+}
+
+// The user's unfinished mail, open before; the new window comes late, so for
+// a while the draft is the only "Write Mail". It comes out as it was.
+TEST_F(Limits, SendMailLeavesTheUsersDraftAlone) {
+    StandinHost host(MailScenario({{"mail.open.ms", "400"}}, {Window("write", "Write Mail")}));
+    const host::HostWindow draft = Document("Write Mail");
+    SetFields(draft, {L"Mum", L"", L"Sunday", L"Half a thought"});
+    host::SendMail(L"Ann", L"Hi", L"there");
+    EXPECT_TRUE(host.WaitForHostLog("close Write Mail"));
+    EXPECT_EQ(host.HostLog(), (std::vector<std::string>{"toolbar 2", "mail to Ann", "mail cc (cc)", "mail subject Hi",
+                                                        "mail body there", "close Write Mail"}));
+    EXPECT_TRUE(IsWindow(Hwnd(draft)));
+    EXPECT_EQ(Fields(draft), (std::vector<std::string>{"Mum", "", "Sunday", "Half a thought"}));
+}
+
+// Presses of the forward's send icon the host has received so far.
+int ForwardPresses(const StandinHost& host, const std::string& caption) {
+    int presses = 0;
+    for (const auto& m : host.Trace()) {
+        presses += m.window == "Fwd: " + caption + ">_AOL_Icon#12" && m.message == "WM_LBUTTONDOWN";
+    }
+    return presses;
+}
+
+// Each pause is taken at once and noted with the presses the host had by
+// then: "1:2" is a pause of one second after the second press.
 TEST_F(Limits, ForwardMailSendsFromTheReadMailWindow) {
     struct Row {
         const char* what;
         bool drop;
+        std::string caption;  // of the mail read, and so its subject
         std::vector<std::pair<std::string, std::string>> settings;
-        int presses;
-        std::vector<std::string> log;
+        std::vector<std::string> pauses;
+        const char* subject;  // as sent; nullptr: not sent, nothing closed
     };
     const Row rows[] = {
-        {"subject prefix dropped", true, {}, 1,
-         {"mail to Cy, Dee", "mail cc ", "mail subject Lunch", "mail body FYI", "close Fwd: Lunch", "close Lunch"}},
-        {"subject kept", false, {}, 1,
-         {"mail to Cy, Dee", "mail cc ", "mail subject Fwd: Lunch", "mail body FYI", "close Fwd: Lunch", "close Lunch"}},
-        {"pressed once a second until the host sends", true, {{"mail.presses", "3"}}, 3,
-         {"mail to Cy, Dee", "mail cc ", "mail subject Lunch", "mail body FYI", "close Fwd: Lunch", "close Lunch"}},
-        {"an Error window: nothing closed", true, {{"mail.unknown", "Dee"}}, 1, {}},
-        {"neither: stops at the wait limit", true, {{"mail.unknown", "Dee"}, {"mail.error", "never"}}, 0, {}},
+        {"subject prefix dropped", true, "Lunch", {}, {"1:1", "1:1"}, "Lunch"},
+        {"subject kept", false, "Lunch", {}, {"1:1", "1:1"}, "Fwd: Lunch"},
+        {"seven characters keep their last two", true, "Hi", {}, {"1:1", "1:1"}, "Hi"},
+        {"five characters leave none", true, "Hi", {{"mail.fwd.prefix", "Re:"}}, {"1:1", "1:1"}, ""},
+        {"fewer than five are kept", true, "Hi", {{"mail.fwd.prefix", ""}}, {"1:1", "1:1"}, "Hi"},
+        {"pressed once a second until the host sends", true, "Lunch", {{"mail.presses", "3"}},
+         {"1:1", "1:2", "1:3", "1:3"}, "Lunch"},
+        {"an Error window: nothing closed", true, "Lunch", {{"mail.unknown", "Dee"}}, {"1:1", "1:1"}, nullptr},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        StandinScenario s = MailScenario(row.settings, {Window("mail", "Lunch")});
+        StandinScenario s = MailScenario(row.settings, {Window("mail", row.caption)});
         s.trace = true;
         StandinHost host(s);
-        util::ScopedWaitLimit limit(row.presses > 0 ? 10000ms : 3000ms);
-        const auto start = Clock::now();
-        host::ForwardMail(L"Cy, Dee", L"FYI", row.drop);
-        const auto lasted = Clock::now() - start;
-        int presses = 0;
-        for (const auto& m : host.Trace()) presses += m.window == "Fwd: Lunch>_AOL_Icon#12" && m.message == "WM_LBUTTONDOWN";
-        if (row.presses > 0) {
-            EXPECT_EQ(presses, row.presses);
+        std::vector<std::string> pauses;
+        {
+            util::ScopedPauseObserver observe([&](std::int32_t seconds) {
+                pauses.push_back(std::to_string(seconds) + ":" + std::to_string(ForwardPresses(host, row.caption)));
+            });
+            host::ForwardMail(L"Cy, Dee", L"FYI", row.drop);
+        }
+        EXPECT_EQ(pauses, row.pauses);
+        if (row.subject) {
+            EXPECT_TRUE(host.WaitForHostLog("close " + row.caption));
+            EXPECT_EQ(host.HostLog(), (std::vector<std::string>{"mail to Cy, Dee", "mail cc (cc)",
+                                                                std::string("mail subject ") + row.subject, "mail body FYI",
+                                                                "close Fwd: " + row.caption, "close " + row.caption}));
         } else {
-            EXPECT_GE(presses, 2);
-            EXPECT_LT(lasted, 6s);
+            testsupport::PumpMessagesFor(300);
+            EXPECT_EQ(host.HostLog(), std::vector<std::string>{});
+            EXPECT_NE(host::FindErrorWindow(), 0u);
+            EXPECT_NE(Document(row.caption.c_str()), 0u);
         }
-        if (!row.log.empty()) {
-            EXPECT_TRUE(host.WaitForHostLog("close Lunch"));
-        }
-        EXPECT_EQ(host.HostLog(), row.log);
-        EXPECT_EQ(host::FindErrorWindow() != 0, row.settings.size() == 1 && row.settings[0].first == "mail.unknown");
     }
+}
+
+// A host that neither sends nor reports: pressed once a second until the
+// wait limit, and nothing closed.
+TEST_F(Limits, ForwardMailGivesUpAtTheWaitLimit) {
+    StandinScenario s = MailScenario({{"mail.unknown", "Dee"}, {"mail.error", "never"}}, {Window("mail", "Lunch")});
+    s.trace = true;
+    StandinHost host(s);
+    // Long enough for a second press: a pause of one second lasts at most 1.5 s.
+    util::ScopedWaitLimit limit(2000ms);
+    const auto start = Clock::now();
+    host::ForwardMail(L"Cy, Dee", L"FYI", true);
+    EXPECT_LT(Clock::now() - start, 5s);
+    EXPECT_GE(ForwardPresses(host, "Lunch"), 2);
+    testsupport::PumpMessagesFor(300);
+    EXPECT_EQ(host.HostLog(), std::vector<std::string>{});
+}
+
+// Another mail being forwarded and an old Error window, both the user's; the
+// new forward window comes late, so for a while the user's is the only
+// compose window. Both come out as they were, and the read mail is closed
+// once the forward has gone.
+TEST_F(Limits, ForwardMailLeavesTheUsersMailAlone) {
+    StandinHost host(MailScenario({{"mail.open.ms", "400"}},
+                                  {Window("error", "Error"), Window("write", "Fwd: Dinner"), Window("mail", "Lunch")}));
+    const host::HostWindow other = Document("Fwd: Dinner");
+    SetFields(other, {L"Mum", L"", L"Fwd: Dinner", L"See below"});
+    const host::HostWindow old_error = Document("Error");
+    {
+        util::ScopedPauseObserver quick([](std::int32_t) {});
+        host::ForwardMail(L"Cy", L"FYI", false);
+    }
+    EXPECT_TRUE(host.WaitForHostLog("close Lunch"));
+    EXPECT_EQ(host.HostLog(), (std::vector<std::string>{"mail to Cy", "mail cc (cc)", "mail subject Fwd: Lunch",
+                                                        "mail body FYI", "close Fwd: Lunch", "close Lunch"}));
+    EXPECT_TRUE(IsWindow(Hwnd(other)));
+    EXPECT_EQ(Fields(other), (std::vector<std::string>{"Mum", "", "Fwd: Dinner", "See below"}));
+    EXPECT_TRUE(IsWindow(Hwnd(old_error)));
 }
 
 TEST(ForwardMail, WithoutAReadMailWindowDoesNothing) {
@@ -369,6 +504,39 @@ TEST_F(Limits, CheckScreenNameWithoutAnErrorWindowIsUnknown) {
     EXPECT_LT(Clock::now() - start, 6s);
     EXPECT_TRUE(host.WaitForHostLog("close Write Mail"));
     EXPECT_NE(host::FindReadMailWindow(), 0u) << "what it did not open stays";
+}
+
+// The user's own windows open before: an Error window from an earlier send
+// that lists the very name, a mail being written, and that mail's question
+// whether to keep it. The new "Write Mail" and Error windows come late, so
+// for a while only the user's are there. The check answers from its own
+// report, and closes and answers only what it opened.
+TEST_F(Limits, CheckScreenNameLeavesWhatWasOpenBefore) {
+    StandinHost host(MailScenario({{"mail.open.ms", "300"}, {"mail.error.ms", "300"}},
+                                  {Window("error", "Error"), Window("write", "Write Mail")}));
+    const host::HostWindow old_error = Document("Error");
+    const host::HostWindow old_view = platform::FindChildWindow(old_error, 0, "_AOL_View");
+    const std::wstring old_report = L"Your mail could not be sent.\r\nThe following screen names are not valid:\r\n"
+                                    L"Ann - is not a known member";
+    util::SetControlText(old_view, old_report);
+    const host::HostWindow draft = Document("Write Mail");
+    SetFields(draft, {L"Mum", L"", L"Sunday", L"Half a thought"});
+    util::RequestClose(draft);
+    ASSERT_TRUE(host.WaitForHostLog("message box Save this mail before closing?"));
+    const HWND question = FindWindowA("#32770", "America Online");
+    ASSERT_NE(question, nullptr);
+
+    EXPECT_TRUE(host::CheckScreenName(L"Ann")) << "its own report lists only \"*\"";
+    EXPECT_TRUE(host.WaitForHostLog("close Write Mail"));
+    const auto log = host.HostLog();
+    EXPECT_EQ(Count(log, "press &No"), 1);
+    EXPECT_EQ(Count(log, "close Write Mail"), 1);
+    EXPECT_EQ(Count(log, "close Error"), 1);
+    EXPECT_TRUE(IsWindow(question));
+    EXPECT_TRUE(IsWindow(Hwnd(draft)));
+    EXPECT_EQ(Fields(draft), (std::vector<std::string>{"Mum", "", "Sunday", "Half a thought"}));
+    EXPECT_TRUE(IsWindow(Hwnd(old_error)));
+    EXPECT_EQ(util::GetControlText(old_view), old_report);
 }
 
 }  // namespace
