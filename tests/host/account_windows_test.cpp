@@ -88,14 +88,14 @@ public:
         Place();
     }
     // Puts the pointer at the known point and waits until it has stayed
-    // there a while: under Wine a move of an earlier case can still land
-    // late (the X server's own events catch up), and each case must start
-    // from where the check expects the pointer back.
+    // there a while: under Wine a position read within 100 ms of a move is
+    // the point asked for, landed or not, and each case must start from
+    // where the check expects the pointer back.
     void Place() const {
         const Clock::time_point end = Clock::now() + 3s;
         Clock::time_point since = Clock::now();
         SetCursorPos(kAt.x, kAt.y);
-        while (Clock::now() < end && Clock::now() - since < 300ms) {
+        while (Clock::now() < end && Clock::now() - since < 150ms) {
             POINT now{};
             GetCursorPos(&now);
             if (now.x != kAt.x || now.y != kAt.y) {
@@ -166,6 +166,7 @@ TEST(ToolbarPopups, WithoutAPopupThePickEndsWithinItsLimitAndThePointerIsBack) {
 
 TEST(ToolbarPopups, AnIconThatDoesNotExistIsNotClicked) {
     StandinHost host;
+    util::ScopedWaitLimit limit(300ms);  // icon 2 opens no popup
     PointerKept pointer;
     for (const int icon : {0, 11, -1}) {
         EXPECT_LT(Timed([icon] { host::PickToolbarMenu(icon, {kDown, kReturn}); }).count(), 1000) << icon;
@@ -301,7 +302,7 @@ TEST(ParentalControls, TheIconIsPressedAgainUntilTheAnswerComesAndOneThatNeverCo
         EXPECT_EQ(Count(log, "close Parental Controls Status"), 1) << c.what << ": one answer, closed";
     }
     StandinHost host(WithSettings({{"parental.answer", ""}}));
-    util::ScopedWaitLimit limit(1500ms);
+    util::ScopedWaitLimit limit(1000ms);
     bool allowed = true;
     EXPECT_LT(Timed([&] { allowed = host::CanSetParentalControls(); }).count(), 6000);
     EXPECT_FALSE(allowed);
@@ -390,7 +391,7 @@ TEST(UsersOwnWindows, ParentalControlsLeavesTheUsersWindowAndAnswerAlone) {
     StandinScenario s;
     s.windows = {Window("modal", "Parental Controls Status"), Window("parental", "Parental Controls")};
     s.settings = {{"accounts.delay", "400"},
-                  {"parental.delay", "1300"},
+                  {"parental.delay", "1600"},
                   {"modal.text", "Set Parental Controls"},
                   {"parental.answer", "Parental Controls cannot be set"}};
     StandinHost host(s);
@@ -429,13 +430,13 @@ TEST(UsersOwnWindows, MemberProfileLeavesTheUsersRequestProfileAndMessageBoxAlon
 
         pointer.Place();
         const std::string got = Narrow(host::GetMemberProfile(L"Bob"));
-        EXPECT_EQ(got, answer == std::string("view") ? "Profile of Bob" : "< No Profile >") << answer;
+        const bool profiled = answer == std::string("view");
+        EXPECT_EQ(got, profiled ? "Profile of Bob" : "< No Profile >") << answer;
         ASSERT_TRUE(host.WaitForHostLog("close Get a Member's Profile")) << answer;
         const std::vector<std::string> log = host.HostLog();
         EXPECT_EQ(Count(log, "close Get a Member's Profile"), 1) << answer;
-        EXPECT_FALSE(Has(log, "close Member Profile") && answer == std::string("none")) << answer;
-        EXPECT_LE(Count(log, "close Member Profile"), 1) << answer;
-        EXPECT_LE(Count(log, "press OK"), 1) << answer;
+        EXPECT_EQ(Count(log, "close Member Profile"), profiled ? 1 : 0) << answer;
+        EXPECT_EQ(Count(log, "press OK"), profiled ? 0 : 1) << answer;
         EXPECT_TRUE(IsWindow(box)) << answer;
         EXPECT_TRUE(IsWindow(request)) << answer;
         EXPECT_TRUE(IsWindow(profile)) << answer;
@@ -468,7 +469,7 @@ TEST(UsersOwnWindows, MailPreferencesLeavesTheUsersWindowsAndTheirBoxesAlone) {
 // Against a host that stops answering for good, or ends, in the middle of a
 // routine: each comes back within its limits and reports nothing.
 constexpr milliseconds kSendLimit = 500ms;
-constexpr milliseconds kWaitLimit = 2000ms;
+constexpr milliseconds kWaitLimit = 1000ms;
 
 struct HostileRoutine {
     const char* name;
