@@ -1,5 +1,6 @@
 #include "host/account_windows.h"
 
+#include <cstdint>
 #include <functional>
 
 #include "host/account_answers.h"
@@ -9,6 +10,8 @@
 #include "host/links.h"
 #include "host/menu_text.h"
 #include "host/menus.h"
+#include "host/message_box.h"
+#include "host/open_before.h"
 #include "host/window_kinds.h"
 #include "platform/host/message.h"
 #include "util/wait.h"
@@ -46,6 +49,27 @@ HostWindow NthChild(HostWindow parent, const char* class_name, int n) {
 
 HostWindow FirstChild(HostWindow parent, const char* class_name) { return NthChild(parent, class_name, 1); }
 
+// The host's top-level window of `class_name`, whatever its caption, that
+// was not open before `before`; 0 when none.
+HostWindow FindNewTopWindow(const char* class_name, const OpenBefore& before) {
+    const std::uint32_t host = platform::WindowProcessId(FindFrame());
+    for (const HostWindow window : platform::TopLevelWindows()) {
+        if (before.Had(window) || platform::WindowProcessId(window) != host) continue;
+        // Matches the class, with the caption this new window of the host has.
+        const HostWindow found =
+            platform::FindTopWindowOfProcess(class_name, platform::StoredWindowText(window), host, before.Windows());
+        if (found != 0) return found;
+    }
+    return 0;
+}
+
+// The host's top-level window of `class_name` captioned `caption` that was
+// not open before `before`; 0 when none.
+HostWindow FindNewTopWindow(const char* class_name, const wchar_t* caption, const OpenBefore& before) {
+    return platform::FindTopWindowOfProcess(class_name, caption, platform::WindowProcessId(FindFrame()),
+                                            before.Windows());
+}
+
 void PostClick(HostWindow window) {
     platform::PostHostMessage(window, kLButtonDown);
     platform::PostHostMessage(window, kLButtonUp);
@@ -55,12 +79,15 @@ void PostClick(HostWindow window) {
 
 bool CanSetParentalControls() {
     if (FindFrame() == 0) return false;
+    // Only the windows this call opens are worked and closed: one of the
+    // user's, open before, is left as it is.
+    const OpenBefore before = OpenBefore::Now();
     OpenKeyword(links::kParentalControls);
 
     HostWindow window = 0, icon = 0;
     const bool opened = WaitForHost([&] {
         util::RunPendingEvents();
-        window = FindDocumentWindow(kinds::ParentalControls());
+        window = FindNewDocumentWindow(kinds::ParentalControls(), before);
         icon = FirstChild(window, cls::kIcon);
         return window != 0 && icon != 0;
     });
@@ -74,7 +101,7 @@ bool CanSetParentalControls() {
         util::RunPendingEvents();
         PostClick(icon);
         util::Pause(1);
-        modal = platform::FindTopWindow(cls::kModal);
+        modal = FindNewTopWindow(cls::kModal, before);
         const HostWindow label = FirstChild(modal, cls::kStatic);
         answer = label != 0 ? util::GetControlText(label) : std::wstring();
         return modal != 0 && label != 0 && !answer.empty();
@@ -89,13 +116,14 @@ bool CanSetParentalControls() {
 
 std::wstring GetMemberProfile(const std::wstring& screen_name) {
     if (FindFrame() == 0) return {};
+    const OpenBefore before = OpenBefore::Now();
     const ToolbarPick& pick = picks::MemberProfile();
     PickToolbarMenu(pick.icon, pick.keys);
 
     HostWindow request = 0, edit = 0, icon = 0;
     const bool opened = WaitForHost([&] {
         util::RunPendingEvents();
-        request = FindDocumentWindow(kinds::ProfileRequest());
+        request = FindNewDocumentWindow(kinds::ProfileRequest(), before);
         edit = FirstChild(request, cls::kEdit);
         icon = FirstChild(request, cls::kIcon);
         return request != 0 && edit != 0 && icon != 0;
@@ -114,17 +142,17 @@ std::wstring GetMemberProfile(const std::wstring& screen_name) {
     std::wstring text;
     const bool answered = WaitForHost([&] {
         util::RunPendingEvents();
-        profile = FindDocumentWindow(kinds::MemberProfile());
+        profile = FindNewDocumentWindow(kinds::MemberProfile(), before);
         const HostWindow view = FirstChild(profile, cls::kView);
         if (view != 0) text = util::GetControlText(view);
-        box = platform::FindTopWindowWithText(cls::kMessageBox, L"America Online");
+        box = FindNewMessageBox(before);
         return (profile != 0 && view != 0) || box != 0;
     });
     util::RunPendingEvents();
 
     // The message box wins when both came in the same pass.
     if (box != 0) {
-        util::PressSpaceKey(platform::FindChildWindowWithText(box, 0, cls::kButton, "OK"));
+        util::PressSpaceKey(FindMessageBoxOk(box));
         util::RequestClose(request);
         return kNoProfile;
     }
@@ -139,13 +167,14 @@ std::wstring GetMemberProfile(const std::wstring& screen_name) {
 
 void SetMailPreferences() {
     if (FindFrame() == 0) return;
+    const OpenBefore before = OpenBefore::Now();
     const ToolbarPick& pick = picks::Preferences();
     PickToolbarMenu(pick.icon, pick.keys);
 
     HostWindow preferences = 0;
     if (!WaitForHost([&] {
             util::RunPendingEvents();
-            return (preferences = FindDocumentWindow(kinds::Preferences())) != 0;
+            return (preferences = FindNewDocumentWindow(kinds::Preferences(), before)) != 0;
         })) {
         return;
     }
@@ -157,7 +186,7 @@ void SetMailPreferences() {
     const bool opened = WaitForHost([&] {
         util::RunPendingEvents();
         util::ClickControl(button);
-        mail = platform::FindTopWindowWithText(cls::kModal, L"Mail Preferences");
+        mail = FindNewTopWindow(cls::kModal, L"Mail Preferences", before);
         util::Pause(1);
         return mail != 0;
     });

@@ -3,6 +3,10 @@
 // whether the account may set parental controls, a member's profile, and the
 // mail preferences.
 //
+// Each works only the windows and message boxes that came after it acted: a
+// window of the same kind that the user had open before is left as it was
+// (not clicked, filled or closed).
+//
 // Each waits for the host's windows as long as the library's wait limit
 // (util::WaitLimit) allows, and gives up sooner once the host has gone or
 // does not answer within the send limit.

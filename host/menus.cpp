@@ -36,30 +36,38 @@ HostWindow ToolbarIcon(int n) {
 
 void Pick(const ToolbarPick& pick) { PickToolbarMenu(pick.icon, pick.keys); }
 
+constexpr std::chrono::milliseconds kPopupGonePoll{5};
+
 bool SamePoint(platform::ScreenPoint a, platform::ScreenPoint b) { return a.x == b.x && a.y == b.y; }
 
-// Puts the pointer back at `saved`. Under Wine each program learns of a
-// pointer move from its own display events, in its own time: the host, busy
-// with its popup, can take the move out of the way after this one and carry
-// the pointer off again. So the host is asked for an answer (it takes its
-// pending display events first) and the pointer is put back whenever it has
-// left, until it has stayed put for kPointerSettle (within
-// kPointerRestoreLimit).
-void RestorePointer(platform::ScreenPoint saved) {
+// Under Wine the position a program reads lags a pointer move by up to
+// 100 ms: until then it is the point asked for, landed or not. A look this
+// long after the move sees where the pointer really is.
+constexpr std::chrono::milliseconds kPointerReportLag{150};
+
+// Puts the pointer back at `saved` once the popup has gone, unless the user
+// has moved it since it was put `aside`. Under Wine a move by another
+// program is refused while the host holds the pointer, so the pointer is
+// looked at again once the report can be trusted: still at `aside`, the move
+// did not land and is made again; anywhere else, it landed or the user has
+// it, and it is left alone.
+void RestorePointer(platform::ScreenPoint saved, platform::ScreenPoint aside, HostWindow popup) {
     using Clock = std::chrono::steady_clock;
+    const Clock::time_point end = Clock::now() + std::min(kPointerRestoreLimit, util::WaitLimit());
+    const auto left = [end] {
+        return std::max(std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()),
+                        std::chrono::milliseconds(0));
+    };
+    // The keys close the popup at once; a popup they leave open holds the
+    // pointer until the user closes it.
+    util::WaitUntil([popup] { return !platform::WindowVisible(popup); }, left(), kPopupGonePoll);
+    if (!SamePoint(platform::CursorPosition(), aside) || SamePoint(saved, aside)) return;
     platform::MoveCursor(saved);
-    Clock::time_point since = Clock::now();
-    util::WaitQuietlyUntil(
-        [saved, &since] {
-            platform::TrySendHostMessage(FindFrame(), platform::msg::kNull);
-            if (!SamePoint(platform::CursorPosition(), saved)) {
-                platform::MoveCursor(saved);
-                since = Clock::now();
-                return false;
-            }
-            return Clock::now() - since >= kPointerSettle;
-        },
-        kPointerRestoreLimit);
+    while (left().count() > 0) {
+        util::WaitUntil([] { return false; }, std::min(kPointerReportLag, left()));
+        if (!SamePoint(platform::CursorPosition(), aside)) return;
+        platform::MoveCursor(saved);
+    }
 }
 
 }  // namespace
@@ -97,30 +105,26 @@ void PickToolbarMenu(int icon, const std::vector<unsigned>& keys) {
     const platform::ScreenPoint saved = platform::CursorPosition();
     const platform::ScreenPoint screen = platform::ScreenSize();
     platform::MoveCursor({screen.x * kTwipsPerPixel, screen.y * kTwipsPerPixel});
+    // Where the system let the pointer come to rest: a pointer still there
+    // later is ours, one anywhere else the user's.
+    const platform::ScreenPoint aside = platform::CursorPosition();
 
     platform::PostHostMessage(button, kLButtonDown);
     platform::PostHostMessage(button, kLButtonUp);
     HostWindow popup = 0;
-    const auto limit = std::min(kPopupWaitLimit, util::WaitLimit());
     const bool shown = util::WaitQuietlyUntil(
         [&popup] {
             popup = platform::FindTopWindow(cls::kPopupMenu);
             return platform::WindowVisible(popup);
         },
-        limit);
+        std::min(kPopupWaitLimit, util::WaitLimit()));
     if (shown) {
         for (const unsigned key : keys) {
             platform::PostHostMessage(popup, kKeyDown, key);
             platform::PostHostMessage(popup, kKeyUp, key);
         }
-        // While its popup is open the host holds the pointer, and under Wine
-        // a move of the pointer by another program is then refused by the
-        // display (while the system already reports it done): the pointer
-        // is put back once the popup has gone and the host answers again.
-        util::WaitQuietlyUntil([popup] { return !platform::WindowVisible(popup); }, limit);
-        platform::TrySendHostMessage(FindFrame(), platform::msg::kNull);
     }
-    RestorePointer(saved);
+    RestorePointer(saved, aside, shown ? popup : 0);
 }
 
 void ToolbarMenuDown4() { Pick(picks::Down4()); }

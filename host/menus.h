@@ -26,19 +26,19 @@ void RunHostMenuItemByText(const std::wstring& text);
 // (util::WaitLimit) shortens it too.
 inline constexpr std::chrono::milliseconds kPopupWaitLimit{4000};
 
-// How long the pointer must stay where PickToolbarMenu put it back before
-// the pick returns.
-inline constexpr std::chrono::milliseconds kPointerSettle{250};
-// The longest a pick spends putting the pointer back.
+// The longest a pick spends, after the keys, looking whether the pointer it
+// put back stayed there; our events run meanwhile.
 inline constexpr std::chrono::milliseconds kPointerRestoreLimit{2000};
 
 // Clicks toolbar icon `icon` (1-based, in z-order), waits for the popup menu
 // ("#32768") to show and posts each of `keys` to it as a key press, all at
-// once. The pointer is moved out of the popup's way first and is back where
-// it was when the routine returns, whatever happened (it is watched for
-// kPointerSettle after being put back). No event of ours runs
-// while it waits. Nothing is clicked for an icon that does not exist; no key
-// is posted when no popup showed within its limit.
+// once. No event of ours runs while it waits for the popup. The pointer is
+// moved out of the popup's way first and put back once the keys are posted,
+// unless the user has moved it meanwhile; the move is made again only when
+// it did not land (the pointer came back to where it was put aside), and
+// never once the user has moved the pointer. Nothing is clicked for an icon
+// that does not exist; no key is posted when no popup showed within its
+// limit.
 void PickToolbarMenu(int icon, const std::vector<unsigned>& keys);
 
 // Icon 3's popup: DOWN four times, five times, UP and RIGHT, twice; each

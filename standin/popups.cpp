@@ -3,13 +3,16 @@
 // picked reaches the frame as WM_COMMAND, which logs "command ID".
 //
 // Settings read:
-//   popups   "off": the icons open no popup (their click is still logged)
+//   popups           "off": the icons open no popup (their click is still
+//                    logged)
+//   accounts.delay   ms from a pick to the account window it opens (0)
 #include "popups.h"
 
 #include <string>
 
 #include "document.h"
 #include "frame.h"
+#include "later.h"
 
 namespace standin {
 namespace {
@@ -107,10 +110,20 @@ void ShowPeoplePopup() { ShowPopup(10); }
 // Defined beside what they open.
 void OpenParentalControls();  // kinds/parental.cpp
 
+// Opens a window of the kind, `accounts.delay` ms late when that is set.
+void OpenAccountWindow(const char* kind, const char* caption) {
+    const int delay = SettingNumber("accounts.delay", 0);
+    if (delay <= 0) {
+        OpenDocument(kind, caption);
+    } else {
+        RunLater(delay, [kind, caption] { OpenDocument(kind, caption); }, HostFrame());
+    }
+}
+
 bool RunPopupCommand(UINT id) {
     switch (id) {
-    case kMemberProfile: OpenDocument("profile-request", "Get a Member's Profile"); return true;
-    case kPreferences: OpenDocument("preferences", "Preferences"); return true;
+    case kMemberProfile: OpenAccountWindow("profile-request", "Get a Member's Profile"); return true;
+    case kPreferences: OpenAccountWindow("preferences", "Preferences"); return true;
     case kParental: OpenParentalControls(); return true;
     default: break;
     }

@@ -8,9 +8,20 @@
 //                     feed, so an answer may run over lines. Empty: the
 //                     answer window opens with nothing in it.
 //   parental.delay    ms from the click to the answer window (default 0)
+//   parental.clicks   the click of the icon that brings the answer (default
+//                     1): the clicks before it open nothing
+//   accounts.delay    ms from the link to the window (default 0)
+//
+// Each click of the icon logs "parental click N", N counting the
+// parental-controls windows in the order they were made (1 for the first).
+// Each window opens its own answer, one at a time: the clicks that come
+// while it is on its way or open change nothing, and an answer window that
+// was there before (the user's) is none of its business.
+#include <memory>
 #include <string>
 
 #include "document.h"
+#include "frame.h"
 #include "host_log.h"
 #include "kinds/layout_styles.h"
 #include "later.h"
@@ -43,25 +54,41 @@ void SetUpAnswer(HWND label, const Document&) {
     SetWindowTextA(label, Unescaped(Setting("parental.answer").value_or("Set Parental Controls")).c_str());
 }
 
-// One answer window at a time: the clicks that come while it is open or on
-// its way change nothing.
-bool g_answering = false;
+struct ParentalState : KindState {
+    int ordinal = 0;
+    int clicks = 0;
+    bool answering = false;  // the answer is on its way
+    HWND answer = nullptr;   // the answer this window opened
+};
 
-void OpenAnswer() {
-    g_answering = false;
-    if (!FindDocument(kParentalAnswerWindow, kAnswerCaption)) OpenDocument(kParentalAnswerWindow.name, kAnswerCaption);
+int g_made = 0;
+
+std::unique_ptr<KindState> NewParentalState() {
+    auto state = std::make_unique<ParentalState>();
+    state->ordinal = ++g_made;
+    return state;
 }
 
-bool ParentalHook(Document&, HWND hwnd, UINT msg, WPARAM wp, LPARAM, LRESULT& result) {
+void OpenAnswer(ParentalState& state) {
+    state.answering = false;
+    state.answer = OpenDocument(kParentalAnswerWindow.name, kAnswerCaption);
+}
+
+bool ParentalHook(Document& document, HWND hwnd, UINT msg, WPARAM wp, LPARAM, LRESULT& result) {
     if (msg != WM_COMMAND || HIWORD(wp) != BN_CLICKED || LOWORD(wp) != kAskIconId) return false;
     result = 0;
-    if (g_answering || FindDocument(kParentalAnswerWindow, kAnswerCaption)) return true;
-    const int delay = std::stoi(Setting("parental.delay").value_or("0"));
+    auto& state = static_cast<ParentalState&>(*document.state);
+    LogHostEvent("parental click " + std::to_string(state.ordinal));
+    if (++state.clicks < SettingNumber("parental.clicks", 1)) return true;
+    if (state.answering || (state.answer && IsWindow(state.answer))) return true;
+    const int delay = SettingNumber("parental.delay", 0);
     if (delay <= 0) {
-        OpenAnswer();
+        OpenAnswer(state);
     } else {
-        g_answering = true;
-        RunLater(delay, OpenAnswer, hwnd);
+        state.answering = true;
+        // Dropped with the window, so the state is still there when it runs.
+        ParentalState* waiting = &state;
+        RunLater(delay, [waiting] { OpenAnswer(*waiting); }, hwnd);
     }
     return true;
 }
@@ -85,6 +112,8 @@ const WindowKind kParentalWindow = {
     },
     {},
     ParentalHook,
+    false,
+    NewParentalState,
 };
 
 const WindowKind kParentalAnswerWindow = {
@@ -101,11 +130,13 @@ const WindowKind kParentalAnswerWindow = {
     "_AOL_Modal",
 };
 
+// A new window each time, as the host opens one per request.
 void OpenParentalControls() {
-    if (HWND open = FindDocument(kParentalWindow, kCaption)) {
-        BringDocumentToTop(open);
-    } else {
+    const int delay = SettingNumber("accounts.delay", 0);
+    if (delay <= 0) {
         OpenDocument(kParentalWindow.name, kCaption);
+    } else {
+        RunLater(delay, [] { OpenDocument(kParentalWindow.name, kCaption); }, HostFrame());
     }
 }
 

@@ -7,11 +7,17 @@
 // Settings read:
 //   mailprefs.checks   the boxes' states as the window opens, six of 0 and 1
 //                      (default "101010")
+//   accounts.delay     ms from the click to "Mail Preferences" (default 0)
+//
+// Each "Preferences" window opens a "Mail Preferences" of its own, one at a
+// time; one that was open before (the user's) changes nothing.
+#include <memory>
 #include <string>
 
 #include "document.h"
 #include "host_log.h"
 #include "kinds/layout_styles.h"
+#include "later.h"
 
 namespace standin {
 
@@ -32,10 +38,32 @@ void SetUpBox(HWND box, const Document&) {
     SendMessageA(box, BM_SETCHECK, n < states.size() && states[n] == '1' ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
-bool PreferencesHook(Document&, HWND, UINT msg, WPARAM wp, LPARAM, LRESULT& result) {
+struct PreferencesState : KindState {
+    bool opening = false;  // its "Mail Preferences" is on its way
+    HWND mail = nullptr;   // the one it opened
+};
+
+std::unique_ptr<KindState> NewPreferencesState() { return std::make_unique<PreferencesState>(); }
+
+void OpenMail(PreferencesState& state) {
+    state.opening = false;
+    state.mail = OpenDocument(kMailPreferencesWindow.name, kMailCaption);
+}
+
+bool PreferencesHook(Document& document, HWND hwnd, UINT msg, WPARAM wp, LPARAM, LRESULT& result) {
     if (msg != WM_COMMAND || HIWORD(wp) != BN_CLICKED || LOWORD(wp) != kMailIconId) return false;
-    if (!FindDocument(kMailPreferencesWindow, kMailCaption)) OpenDocument(kMailPreferencesWindow.name, kMailCaption);
     result = 0;
+    auto& state = static_cast<PreferencesState&>(*document.state);
+    if (state.opening || (state.mail && IsWindow(state.mail))) return true;
+    const int delay = SettingNumber("accounts.delay", 0);
+    if (delay <= 0) {
+        OpenMail(state);
+    } else {
+        state.opening = true;
+        // Dropped with the window, so the state is still there when it runs.
+        PreferencesState* waiting = &state;
+        RunLater(delay, [waiting] { OpenMail(*waiting); }, hwnd);
+    }
     return true;
 }
 
@@ -72,6 +100,8 @@ const WindowKind kPreferencesWindow = {
     },
     {},
     PreferencesHook,
+    false,
+    NewPreferencesState,
 };
 
 const WindowKind kMailPreferencesWindow = {

@@ -7,12 +7,14 @@
 //   profile.answer   "view" (default), "none" (the message box), "both" (the
 //                    box, then the profile window), "never" (nothing)
 //   profile.text     the profile's text (default "Profile of NAME")
+//   accounts.delay   ms from the request to the answer (default 0)
 #include <string>
 
 #include "controls.h"
 #include "document.h"
 #include "host_log.h"
 #include "kinds/layout_styles.h"
+#include "later.h"
 #include "message_box.h"
 
 namespace standin {
@@ -41,7 +43,12 @@ bool RequestHook(Document&, HWND hwnd, UINT msg, WPARAM wp, LPARAM, LRESULT& res
     if (msg != WM_COMMAND || HIWORD(wp) != BN_CLICKED || LOWORD(wp) != kRequestIconId) return false;
     g_requested = WindowText(GetDlgItem(hwnd, kNameBoxId));
     LogHostEvent("profile " + g_requested);
-    Answer();
+    const int delay = SettingNumber("accounts.delay", 0);
+    if (delay <= 0) {
+        Answer();
+    } else {
+        RunLater(delay, Answer, hwnd);
+    }
     result = 0;
     return true;
 }
