@@ -5,6 +5,8 @@
 #   scripts/fuzz.sh quick [NAME...]          a few seconds each (the test command)
 #   scripts/fuzz.sh long SECONDS [NAME...]   SECONDS each, with executions and
 #                                            coverage per target
+# Coverage is libFuzzer's: the edges reached ("cov") of those instrumented in
+# the program, and the features ("ft", edges with hit counts).
 # Prints one line per target and ends with "fuzz: N passed, M failed"; exits
 # non-zero on any failure. An input that fails is kept under
 # build/fuzz/findings/NAME/; new inputs found go to a scratch corpus in the
@@ -27,10 +29,10 @@ case "$mode" in
 esac
 
 build="$root/build/fuzz"
-export CMAKE_CXX_COMPILER_LAUNCHER="${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}"
-if ! { cmake --preset fuzz -DZANDOR_WERROR=ON >"$build.configure.log" 2>&1 &&
-       cmake --build --preset fuzz -j "${ZANDOR_JOBS:-2}" >"$build.build.log" 2>&1; }; then
-    cat "$build.configure.log" "$build.build.log" 2>/dev/null | tail -40
+mkdir -p "$build"
+if ! { cmake --preset fuzz -DZANDOR_WERROR=ON >"$build/configure.log" 2>&1 &&
+       cmake --build --preset fuzz -j "${ZANDOR_JOBS:-2}" >"$build/build.log" 2>&1; }; then
+    cat "$build/configure.log" "$build/build.log" 2>/dev/null | tail -40
     echo "fuzz build: failed"
     echo "fuzz: 0 passed, 1 failed"
     exit 1
@@ -70,8 +72,9 @@ for name in "${targets[@]}"; do
     cov="$(grep -oE 'cov: [0-9]+' <<<"$last" | grep -oE '[0-9]+')"
     ft="$(grep -oE 'ft: [0-9]+' <<<"$last" | grep -oE '[0-9]+')"
     corp="$(grep -oE 'corp: [0-9]+' <<<"$last" | grep -oE '[0-9]+')"
+    edges="$(grep -m1 -oE 'Loaded 1 modules +\([0-9]+' "$log" | grep -oE '[0-9]+$')"
     rate="$(grep -oE '^stat::average_exec_per_sec: *[0-9]+' "$log" | grep -oE '[0-9]+$')"
-    figures="${runs:-?} runs in ${seconds} s (${rate:-?}/s), cov ${cov:-?}, ft ${ft:-?}, corpus ${corp:-?}"
+    figures="${runs:-?} runs in ${seconds} s (${rate:-?}/s), cov ${cov:-?} of ${edges:-?} edges, ft ${ft:-?}, corpus ${corp:-?}"
     if [ $rc -eq 0 ]; then
         echo "fuzz_$name: passed, $figures"
         passed=$((passed + 1))
