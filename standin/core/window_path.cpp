@@ -40,7 +40,11 @@ std::string FormatWindowPath(const WindowPath& path) {
     for (const PathStep& step : path.steps) {
         out += kStep;
         out += step.className;
-        if (step.index > 1) out += '#' + std::to_string(step.index);
+        // A class holding '#' past its start keeps even "#1": without it the
+        // text after its last '#' would read back as the index.
+        if (step.index > 1 || step.className.find('#', 1) != std::string::npos) {
+            out += '#' + std::to_string(step.index);
+        }
     }
     return out;
 }

@@ -27,7 +27,8 @@ struct WindowPath {
     std::vector<PathStep> steps;  // from the document (or the frame) down
 };
 
-// The written form; "#N" only where N is more than 1.
+// The written form; "#N" only where N is more than 1 or the class name
+// itself holds a '#' after its first character.
 std::string FormatWindowPath(const WindowPath& path);
 
 // Nothing, with `error` set, when the text is not a window path.

@@ -45,6 +45,8 @@ TEST(StandinWindowPaths, ReadAndWrittenTheSameWay) {
         {"Room 1>_AOL_Listbox#1", "Room 1>_AOL_Listbox"},
         {"Write Mail>_AOL_Combobox>ComboBox", "Write Mail>_AOL_Combobox>ComboBox"},
         {"Re: a#2:b>#32770#3", "Re: a#2:b>#32770#3"},
+        {"R>Edit#2#1", "R>Edit#2#1"},  // not "R>Edit#2", which is another window
+        {"R>Edit##1", "R>Edit##1"},
         {">AOL Toolbar>_AOL_Toolbar>_AOL_Icon#8", ">AOL Toolbar>_AOL_Toolbar>_AOL_Icon#8"},
         {">", ">"},
     };
