@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds every configuration and runs every test:
-#   bash scripts/test.sh [native] [windows] [i686]
+#   bash scripts/test.sh [native] [fuzz] [windows] [i686]
 # (naming suites builds and runs only what those need; none: everything)
 #   native   g++ with AddressSanitizer and UBSan (text/ and the app's logic)
+#   fuzz     every parser under libFuzzer with AddressSanitizer and UBSan,
+#            a few seconds each over its corpus (scripts/fuzz.sh quick)
 #   windows  the 32-bit product, cross-built with mingw-w64 i686
 #   windows64  the same sources for x86_64, run where 32-bit code cannot be
 #   i686     the 32-bit test programs in an emulated x86 machine, where this
@@ -24,8 +26,8 @@ source scripts/wine-env.sh
 
 for suite in "$@"; do
     case "$suite" in
-        native | windows | i686) ;;
-        *) echo "usage: $0 [native] [windows] [i686]" >&2; exit 2 ;;
+        native | fuzz | windows | i686) ;;
+        *) echo "usage: $0 [native] [fuzz] [windows] [i686]" >&2; exit 2 ;;
     esac
 done
 wants() { [ ${#suites[@]} -eq 0 ] || [[ " ${suites[*]} " == *" $1 "* ]]; }
@@ -134,6 +136,21 @@ if [ "$bits" = 64 ]; then wine_build=build/win64; else wine_build=build/win; fi
 mkdir -p build/logs
 # --- native tests
 if wants native; then run_suite native build/native -j "$jobs"; fi
+
+# --- the parsers under the fuzzer, a few seconds each over their corpora
+fuzz_suite() {
+    local counts names=()
+    echo "=== fuzz targets"
+    scripts/fuzz.sh quick 2>&1 | tee build/logs/fuzz.log
+    counts=$(sed -nE 's/^fuzz: ([0-9]+) passed, ([0-9]+) failed$/\1 \2/p' build/logs/fuzz.log | tail -1)
+    mapfile -t names < <(sed -nE 's/^(fuzz_[a-z_]+): failed.*$/\1/p' build/logs/fuzz.log)
+    if [ -n "$counts" ]; then
+        suite_result fuzz "${counts% *}" "${counts#* }" "${names[@]}"
+    else
+        suite_result fuzz 0 1 "the fuzz run reported no count"
+    fi
+}
+if wants fuzz; then fuzz_suite; fi
 
 # --- Windows-side tests under Wine, in lanes
 lanes_dir="$root/build/lanes"
