@@ -254,7 +254,11 @@ std::wstring MakeSymbolicLink(const ScratchDir& dir, const std::wstring& name, c
     WaitForSingleObject(process.hProcess, 10000);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
-    return GetFileAttributesW(link.c_str()) != INVALID_FILE_ATTRIBUTES ? link : std::wstring();
+    // The tool runs outside Wine's processes, and may be done only after
+    // its handle says so.
+    const bool made = util::WaitUntil([&link] { return GetFileAttributesW(link.c_str()) != INVALID_FILE_ATTRIBUTES; },
+                                      std::chrono::seconds(10));
+    return made ? link : std::wstring();
 }
 
 // Whether two paths open one and the same file.
@@ -389,11 +393,11 @@ public:
     platform::HostWindow Handle() const {
         return static_cast<platform::HostWindow>(reinterpret_cast<std::uintptr_t>(hwnd_));
     }
-    // Lets a held thread go and waits until it answers again.
+    // Lets a held thread go and waits until it is known to answer again.
     void Release() {
         SetEvent(g_release);
         SendMessageW(hwnd_, WM_NULL, 0, 0);
-        util::RunPendingEvents();
+        util::WaitUntil([this] { return !platform::IsKnownUnanswering(Handle()); }, std::chrono::seconds(10));
         ResetEvent(g_release);
     }
 
@@ -420,7 +424,7 @@ private:
 };
 
 TEST(SavingFiles, AFileIsNotSavedWithoutWhatCouldNotBeRead) {
-    const platform::ScopedSendLimit limit(std::chrono::milliseconds(100));
+    const platform::ScopedSendLimit limit(std::chrono::milliseconds(250));
     ScratchDir dir;
     ScriptedWindow window;
     util::ListBoxControl list(window.Handle());
