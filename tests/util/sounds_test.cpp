@@ -148,17 +148,21 @@ TEST_F(Sounds, ASecondWaveReplacesTheFirstAndAFileThatIsNoWaveMakesNoSound) {
     RegCloseKey(current);
 }
 
-TEST_F(Sounds, StoppingAFileThatIsNotPlayingLeavesAnotherPlaying) {
+TEST_F(Sounds, StoppingAFileThatIsNotPlayingLeavesAnotherAsItIs) {
     const std::string mp3 = ScratchDir::Read(MediaPath(L"one.mp3"));
     ASSERT_NE(mp3, "<missing>");
-    const std::wstring playing = MediaPath(L"one.mp3");
     const std::wstring idle = dir.Write(L"idle.mp3", mp3);
     util::StopMedia(idle);
     EXPECT_EQ(OpenDevices(), 0) << "nothing opened, nothing plays";
-    util::PlayMedia(playing);
+    util::PlayMedia(MediaPath(L"one.mp3"));
     ASSERT_TRUE(PumpUntil([] { return Modes().find("playing") != std::string::npos; }, 15000)) << Modes();
+    // Paused, the other file holds its state however short it is: a stop
+    // that reached it would leave it stopped.
+    const std::string other = Mci("sysinfo all name 1 open");
+    Mci("pause \"" + other + "\"");
+    ASSERT_EQ(Modes(), "paused;");
     util::StopMedia(idle);
-    EXPECT_NE(Modes().find("playing"), std::string::npos) << "the other file plays on: " << Modes();
+    EXPECT_EQ(Modes(), "paused;") << "the other file is as it was";
 }
 
 TEST_F(Sounds, PathsThatFindNoFileOrCannotBeQuotedMakeNoSound) {
