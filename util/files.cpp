@@ -56,14 +56,41 @@ void ForEachField(const std::wstring& path, Append append) {
     }
 }
 
-void SaveItems(const std::wstring& path, const ListControl& list) {
-    platform::ReplacingFile file(path);
-    const int count = list.Count();
-    for (int i = 0; i < count && file.Good(); ++i) {
-        file.Write(platform::ToAnsi(list.ItemText(i)));
-        file.Write(kLineEnd);
+// Every save goes through here: `write` puts the whole content into the new
+// file and says whether it could; the target takes it only then. Content
+// that cannot be had whole (a part that could not be read, memory that ran
+// out) leaves the target as it was.
+template <typename Write>
+void SaveWhole(const std::wstring& path, Write write) {
+    try {
+        platform::ReplacingFile file(path);
+        if (!file.Good()) return;
+        if (write(file) && file.Good()) file.Commit();
+    } catch (const std::bad_alloc&) {
+        // The new file goes with the ReplacingFile; the target is untouched.
     }
-    file.Commit();
+}
+
+// False when the text has no ANSI form to write (ToAnsi gives the empty
+// text when it cannot convert).
+bool WriteText(platform::ReplacingFile& file, const std::wstring& text) {
+    const std::string ansi = platform::ToAnsi(text);
+    if (ansi.empty() && !text.empty()) return false;
+    file.Write(ansi);
+    return true;
+}
+
+void SaveItems(const std::wstring& path, const ListControl& list) {
+    SaveWhole(path, [&list](platform::ReplacingFile& file) {
+        const auto count = list.TryCount();
+        if (!count) return false;
+        for (int i = 0; i < *count && file.Good(); ++i) {
+            const auto item = list.TryItemText(i);
+            if (!item || !WriteText(file, *item)) return false;
+            file.Write(kLineEnd);
+        }
+        return true;
+    });
 }
 
 void LoadItems(const std::wstring& path, ListControl& list) {
@@ -89,11 +116,16 @@ void MakeFileHidden(const std::wstring& path) { SetAttributesOfFound(path, platf
 void MakeFileReadOnly(const std::wstring& path) { SetAttributesOfFound(path, platform::file_attribute::kReadOnly); }
 
 void SaveTextToFile(const TextControl& control, const std::wstring& path) {
-    platform::ReplacingFile file(path);
-    if (!file.Good()) return;
-    file.Write(platform::ToAnsi(control.Text()));
-    file.Write(kLineEnd);
-    file.Commit();
+    SaveWhole(path, [&control](platform::ReplacingFile& file) {
+        const auto text = control.TryText();
+        // Too long to load back: not saved, rather than saved cut short.
+        if (!text || text->size() > kMaxTextFileBytes - kLineEnd.size()) return false;
+        const std::string ansi = platform::ToAnsi(*text);
+        if ((ansi.empty() && !text->empty()) || ansi.size() > kMaxTextFileBytes - kLineEnd.size()) return false;
+        file.Write(ansi);
+        file.Write(kLineEnd);
+        return true;
+    });
 }
 
 void LoadTextFromFile(TextControl& control, const std::wstring& path) {
@@ -112,9 +144,16 @@ void LoadTextFromFile(TextControl& control, const std::wstring& path) {
             text = platform::FromAnsi(bytes);
         }
     } catch (const std::bad_alloc&) {
-        text.clear();
+        std::wstring().swap(text);
     }
-    control.SetText(text);
+    try {
+        control.SetText(text);
+    } catch (const std::bad_alloc&) {
+        // No memory for the box's own form of the text: as if it could not
+        // be read.
+        std::wstring().swap(text);
+        control.SetText(text);
+    }
 }
 
 void SaveListToFile(const std::wstring& path, const ListControl& list) { SaveItems(path, list); }
@@ -123,15 +162,19 @@ void LoadListFromFile(const std::wstring& path, ListControl& list) { LoadItems(p
 void LoadComboFromFile(const std::wstring& path, ComboControl& combo) { LoadItems(path, combo); }
 
 void SavePairedLists(const std::wstring& path, const ListControl& first, const ListControl& second) {
-    platform::ReplacingFile file(path);
-    const int count = first.Count();
-    for (int i = 0; i < count && file.Good(); ++i) {
-        file.Write(platform::ToAnsi(first.ItemText(i)));
-        file.Write("*"sv);
-        file.Write(platform::ToAnsi(second.ItemText(i)));
-        file.Write(kLineEnd);
-    }
-    file.Commit();
+    SaveWhole(path, [&first, &second](platform::ReplacingFile& file) {
+        const auto count = first.TryCount();
+        if (!count) return false;
+        for (int i = 0; i < *count && file.Good(); ++i) {
+            const auto left = first.TryItemText(i);
+            const auto right = second.TryItemText(i);
+            if (!left || !right || !WriteText(file, *left)) return false;
+            file.Write("*"sv);
+            if (!WriteText(file, *right)) return false;
+            file.Write(kLineEnd);
+        }
+        return true;
+    });
 }
 
 void LoadPairedLists(const std::wstring& path, ListControl& first, ListControl& second) {

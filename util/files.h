@@ -9,8 +9,12 @@
 // plain file that matches counts.
 //
 // Saving writes a new file beside the old one and puts it in its place once
-// all is written, so a save that fails part-way leaves the old file whole. A
-// read-only file is not saved over. Loading reads fields as FieldReader
+// all is written, so a save that fails part-way leaves the old file whole
+// (platform/system/files.h says how links and shared files are saved). A
+// read-only file is not saved over. Nor is a file saved with content that
+// lacks what could not be read: a list or text box that did not answer, an
+// item too long to read, a text too long to load back, or memory that ran
+// out leave the file as it was. Loading reads fields as FieldReader
 // describes, appends each to the list (never clearing it), and lets pending
 // events run as it goes.
 #include <cstddef>
@@ -39,7 +43,8 @@ void MakeFileHidden(const std::wstring& path);
 void MakeFileReadOnly(const std::wstring& path);
 
 // The control's text and CR LF. The text control comes first here, the
-// path first in the list routines.
+// path first in the list routines. A text whose file would be larger than
+// kMaxTextFileBytes is not saved.
 void SaveTextToFile(const TextControl& control, const std::wstring& path);
 // The control's text becomes the whole file; empty when it cannot be read.
 void LoadTextFromFile(TextControl& control, const std::wstring& path);

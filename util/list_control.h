@@ -1,6 +1,7 @@
 #pragma once
 // A list or combo box of the calling program, which library routines fill.
 // They append to it and never clear it.
+#include <optional>
 #include <string>
 
 #include "platform/host/window.h"
@@ -14,6 +15,13 @@ public:
     // Empty for an index past the end.
     virtual std::wstring ItemText(int index) const = 0;
     virtual void Add(const std::wstring& text) = 0;
+
+    // As Count and ItemText, but nothing when the list could not be read
+    // (it did not answer, or the item is too long to read), where those
+    // give 0 and the empty text. A save must not take what it could not
+    // read for an empty list or an empty item.
+    virtual std::optional<int> TryCount() const { return Count(); }
+    virtual std::optional<std::wstring> TryItemText(int index) const { return ItemText(index); }
 };
 
 class ComboControl : public ListControl {
@@ -29,6 +37,8 @@ public:
     int Count() const override;
     std::wstring ItemText(int index) const override;
     void Add(const std::wstring& text) override;
+    std::optional<int> TryCount() const override;
+    std::optional<std::wstring> TryItemText(int index) const override;
 
 private:
     platform::HostWindow list_;
@@ -41,6 +51,8 @@ public:
     int Count() const override;
     std::wstring ItemText(int index) const override;
     void Add(const std::wstring& text) override;
+    std::optional<int> TryCount() const override;
+    std::optional<std::wstring> TryItemText(int index) const override;
     void SetDisplayedText(const std::wstring& text) override;
 
 private:

@@ -80,7 +80,8 @@ bool FieldReader::Next(std::string& field) {
     std::size_t tail = 0;
     if (Peek() == '"') {
         Skip();
-        TakeUntil(field, "\"\r\n");
+        // Line ends inside the quotes are part of the field.
+        TakeUntil(field, "\"");
         if (Peek() == '"') Skip();
         SkipSpaces();
         tail = field.size();

@@ -2,13 +2,13 @@
 // Reading a text file as a sequence of fields, the way list files are
 // loaded: a field ends at a comma or at a line end (CR LF, CR or LF); spaces
 // in front of a field are skipped and spaces after it dropped; a field that
-// begins with a double quote runs to the next double quote, commas
-// included, and is kept without its quotes.
+// begins with a double quote runs to the next double quote, commas and
+// line ends included, and is kept without its quotes.
 //
 // The finer points, chosen so that bad input loses as little as it can:
 // - an empty line gives no field; two commas in a row, or a comma at the end
 //   of a line, give an empty field between them; "" is an empty field;
-// - a quote that is never closed runs to the end of its line, not further;
+// - a quote that is never closed runs to the end of the input;
 // - text after a closing quote, up to the comma or line end, is kept:
 //   "ab"cd reads as abcd.
 #include <cstddef>

@@ -1,7 +1,9 @@
 #include "util/slides.h"
 
+#include <chrono>
 #include <cmath>
 
+#include "platform/host/message.h"
 #include "platform/host/window_position.h"
 #include "platform/system/clock.h"
 #include "util/wait.h"
@@ -48,15 +50,24 @@ std::optional<TwipsBox> WindowSlide::Box() const {
 }
 
 void WindowSlide::SetLeft(double twips) {
-    if (const auto box = platform::ReadWindowBox(window_)) {
-        platform::MoveWindowTo(window_, ToPixels(twips, twips_x_), box->top);
-    }
+    if (const auto box = platform::ReadWindowBox(window_)) MoveTo(ToPixels(twips, twips_x_), box->top);
 }
 
 void WindowSlide::SetTop(double twips) {
-    if (const auto box = platform::ReadWindowBox(window_)) {
-        platform::MoveWindowTo(window_, box->left, ToPixels(twips, twips_y_));
-    }
+    if (const auto box = platform::ReadWindowBox(window_)) MoveTo(box->left, ToPixels(twips, twips_y_));
+}
+
+void WindowSlide::MoveTo(int left, int top) {
+    if (!platform::MoveWindowTo(window_, left, top)) return;
+    // Handed to the window's own thread: the step is there once that thread
+    // has run it. One that does not run it within the send limit leaves the
+    // window where it was, which ends the slide.
+    WaitUntil(
+        [this, left, top] {
+            const auto box = platform::ReadWindowBox(window_);
+            return !box || (box->left == left && box->top == top);
+        },
+        platform::SendLimit(), std::chrono::milliseconds(5));
 }
 
 double WindowSlide::ScreenWidth() const { return platform::ScreenWidthPixels() * twips_x_; }

@@ -8,7 +8,9 @@
 //
 // A window that cannot be moved ends the slide: one that has gone (also when
 // it closes mid-slide), is minimized or maximized, or stays where it was
-// after a step. A slide that something keeps moving back ends after the
+// after a step. A window of another thread or program is moved without
+// waiting on its thread; one whose thread does not take a step within the
+// send limit (platform/host/message.h) stays where it was. A slide that something keeps moving back ends after the
 // library-wide wait limit (wait.h).
 #include <optional>
 
@@ -43,6 +45,8 @@ public:
     double ScreenWidth() const override;
 
 private:
+    void MoveTo(int left, int top);
+
     platform::HostWindow window_;
     double twips_x_, twips_y_;  // per pixel
 };

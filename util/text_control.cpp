@@ -11,21 +11,25 @@
 
 namespace util {
 
-// The window is one of ours, so its length is taken as it is, up to what a
-// text file load may put there; the buffer is sized by it and terminated.
-std::wstring EditTextControl::Text() const {
-    const std::intptr_t reported = platform::SendHostMessage(edit_, platform::msg::kGetTextLength);
-    const auto length = static_cast<std::size_t>(std::clamp<std::intptr_t>(reported, 0, kMaxTextFileBytes));
-    if (length == 0) return {};
+// The buffer is sized by the length the window reports and terminated. A
+// text longer than a file load may put there is not read at all: a part of
+// it would pass for the whole.
+std::optional<std::wstring> EditTextControl::TryText() const {
+    const auto reported = platform::TrySendHostLengthQuery(edit_, platform::msg::kGetTextLength);
+    if (!reported || *reported < 0 || static_cast<std::uintmax_t>(*reported) > kMaxTextFileBytes) return std::nullopt;
+    const auto length = static_cast<std::size_t>(*reported);
+    if (length == 0) return std::wstring();
     try {
         std::string buffer(length + 1, '\0');
-        const std::intptr_t got =
-            platform::SendHostMessageBuffer(edit_, platform::msg::kGetText, length + 1, buffer.data()).value_or(0);
-        return platform::FromAnsi(buffer.data(), static_cast<std::size_t>(std::clamp<std::intptr_t>(got, 0, length)));
+        const auto got = platform::SendHostMessageBuffer(edit_, platform::msg::kGetText, length + 1, buffer.data());
+        if (!got) return std::nullopt;
+        return platform::FromAnsi(buffer.data(), static_cast<std::size_t>(std::clamp<std::intptr_t>(*got, 0, length)));
     } catch (const std::bad_alloc&) {
-        return {};
+        return std::nullopt;
     }
 }
+
+std::wstring EditTextControl::Text() const { return TryText().value_or(std::wstring()); }
 
 void EditTextControl::SetText(const std::wstring& text) { platform::SendSetText(edit_, text); }
 

@@ -26,9 +26,16 @@ std::optional<WindowBox> ReadWindowBox(HostWindow window) {
     return WindowBox{r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
-void MoveWindowTo(HostWindow window, int left, int top) {
-    if (window == 0) return;
-    SetWindowPos(ToHwnd(window), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+bool MoveWindowTo(HostWindow window, int left, int top) {
+    if (window == 0) return false;
+    const HWND hwnd = ToHwnd(window);
+    // SetWindowPos waits for the thread of the window, without limit: the
+    // asynchronous form hands the move over instead.
+    const bool elsewhere = GetWindowThreadProcessId(hwnd, nullptr) != GetCurrentThreadId();
+    UINT flags = SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
+    if (elsewhere) flags |= SWP_ASYNCWINDOWPOS;
+    SetWindowPos(hwnd, nullptr, left, top, 0, 0, flags);
+    return elsewhere;
 }
 
 bool IsWindowMinimizedOrMaximized(HostWindow window) {

@@ -15,8 +15,11 @@ struct WindowBox {
 
 // Nothing for a window that has gone.
 std::optional<WindowBox> ReadWindowBox(HostWindow window);
-// SetWindowPos to (left, top), keeping size, z-order and activation.
-void MoveWindowTo(HostWindow window, int left, int top);
+// SetWindowPos to (left, top), keeping size, z-order and activation. For a
+// window of another thread the move is handed to that thread without
+// waiting for it, and lands when the thread next runs: the result is true
+// then, false when the move was made before the call returned.
+bool MoveWindowTo(HostWindow window, int left, int top);
 // Minimized (iconic) or maximized (zoomed): such a window keeps its place.
 bool IsWindowMinimizedOrMaximized(HostWindow window);
 

@@ -26,18 +26,117 @@ std::optional<DWORD> Attributes(const std::string& ansi_path) {
     return bits;
 }
 
-// A name beside the target that no file has yet: the target's name with a
-// suffix of this process and a counter, created with CREATE_NEW.
+// CreateFileA and its kin refuse a path of MAX_PATH characters or more.
+constexpr std::size_t kMaxPathChars = MAX_PATH - 1;
+
+// The name of attempt `serial` for a new file beside `target`: the target's
+// name with a suffix of this process and the serial where that fits within
+// MAX_PATH, else a shorter name, down to as many characters as the target's
+// own name has (which always fit, since the target's path does).
+std::string TempPathBeside(const std::string& target, unsigned serial) {
+    const std::size_t cut = target.find_last_of("\\/:");
+    const std::size_t dir_length = cut == std::string::npos ? 0 : cut + 1;
+    const std::string_view name = std::string_view(target).substr(dir_length);
+    const std::size_t room = kMaxPathChars > dir_length ? kMaxPathChars - dir_length : 0;
+    const std::string tag = std::to_string(GetCurrentProcessId()) + "-" + std::to_string(serial);
+    for (const std::string& candidate : {std::string(name) + ".~" + tag + ".tmp", "~" + tag + ".tmp"}) {
+        if (candidate.size() <= room) return target.substr(0, dir_length) + candidate;
+    }
+    // Base-36 digits, the serial's fastest-changing first, then the process.
+    std::string digits;
+    for (std::uint64_t v = (std::uint64_t{GetCurrentProcessId()} << 24) ^ serial; digits.size() < room; v /= 36) {
+        digits += "0123456789abcdefghijklmnopqrstuvwxyz"[v % 36];
+        if (v < 36) break;
+    }
+    if (digits.empty()) return {};
+    return target.substr(0, dir_length) + digits;
+}
+
+// A new file beside the target that no file had yet, created with CREATE_NEW.
 HANDLE CreateBeside(const std::string& target, std::string& temp) {
     static std::atomic<unsigned> counter{0};
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        temp = target + ".~" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++counter) + ".tmp";
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        temp = TempPathBeside(target, ++counter);
+        if (temp.empty()) break;
         const HANDLE h = CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (h != INVALID_HANDLE_VALUE) return h;
         if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS) break;
     }
     temp.clear();
     return nullptr;
+}
+
+// The path of the open file as the file system resolves it, links followed.
+std::optional<std::string> FinalPath(const std::string& path, DWORD flags) {
+    const HANDLE h = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, flags, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return std::nullopt;
+    std::string out(1024, '\0');
+    DWORD n = GetFinalPathNameByHandleA(h, out.data(), static_cast<DWORD>(out.size()), FILE_NAME_NORMALIZED);
+    if (n >= out.size()) {
+        out.assign(n + 1, '\0');
+        n = GetFinalPathNameByHandleA(h, out.data(), static_cast<DWORD>(out.size()), FILE_NAME_NORMALIZED);
+    }
+    CloseHandle(h);
+    if (n == 0 || n >= out.size()) return std::nullopt;
+    out.resize(n);
+    return out;
+}
+
+// True when the path's last part is a link to a file elsewhere. Windows
+// marks a symbolic link as a reparse point; Wine shows a link of the file
+// system as the file it points to, so the file's resolved path is compared
+// with its folder's and the entry's own name.
+bool IsLinkToElsewhere(const std::string& path, DWORD attributes) {
+    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) return true;
+    std::string full(kMaxPathChars + 1, '\0');
+    char* name_part = nullptr;
+    const DWORD n = GetFullPathNameA(path.c_str(), static_cast<DWORD>(full.size()), full.data(), &name_part);
+    if (n == 0 || n >= full.size() || name_part == nullptr) return false;
+    std::string folder(full.data(), static_cast<std::size_t>(name_part - full.data()));
+    if (folder.size() > 1 && folder.back() == '\\' && folder[folder.size() - 2] != ':') folder.pop_back();
+    WIN32_FIND_DATAA entry;
+    const HANDLE search = FindFirstFileA(path.c_str(), &entry);
+    if (search == INVALID_HANDLE_VALUE) return false;
+    FindClose(search);
+    const auto file = FinalPath(path, 0);
+    auto resolved_folder = FinalPath(folder, FILE_FLAG_BACKUP_SEMANTICS);
+    if (!file || !resolved_folder) return false;
+    if (resolved_folder->back() != '\\') *resolved_folder += '\\';
+    return *file != *resolved_folder + entry.cFileName;
+}
+
+// Links and several names are saved by writing the file they lead to.
+bool MustWriteInPlace(const std::string& path, DWORD attributes) {
+    const HANDLE h = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool several_names = GetFileInformationByHandle(h, &info) && info.nNumberOfLinks > 1;
+    CloseHandle(h);
+    return several_names || IsLinkToElsewhere(path, attributes);
+}
+
+bool SetFileSize(HANDLE h, std::uint64_t size) {
+    LARGE_INTEGER at;
+    at.QuadPart = static_cast<LONGLONG>(size);
+    return SetFilePointerEx(h, at, nullptr, FILE_BEGIN) && SetEndOfFile(h);
+}
+
+// Copies the whole of `source` over the start of `target`, then ends
+// `target` there.
+bool CopyOver(HANDLE source, HANDLE target, std::uint64_t size) {
+    if (!SetFileSize(target, size) || !SetFilePointerEx(target, LARGE_INTEGER{}, nullptr, FILE_BEGIN)) return false;
+    std::string chunk(kWriteBufferBytes, '\0');
+    std::uint64_t copied = 0;
+    while (copied < size) {
+        DWORD got = 0, written = 0;
+        const DWORD want = static_cast<DWORD>(std::min<std::uint64_t>(chunk.size(), size - copied));
+        if (!ReadFile(source, chunk.data(), want, &got, nullptr) || got != want) return false;
+        if (!WriteFile(target, chunk.data(), got, &written, nullptr) || written != got) return false;
+        copied += got;
+    }
+    return FlushFileBuffers(target) != FALSE;
 }
 
 }  // namespace
@@ -164,6 +263,7 @@ void ReplacingFile::Write(std::string_view bytes) {
                 Discard();
                 return;
             }
+            size_ += chunk;
             bytes.remove_prefix(chunk);
         }
         return;
@@ -180,22 +280,58 @@ bool ReplacingFile::Flush() {
         Discard();
         return false;
     }
+    size_ += buffer_.size();
     buffer_.clear();
     return true;
 }
 
 bool ReplacingFile::Commit() {
     if (!Flush()) return false;
-    CloseHandle(AsHandle(handle_));
-    handle_ = nullptr;
-    if (!MoveFileExA(temp_.c_str(), target_.c_str(), MOVEFILE_REPLACE_EXISTING)) {
-        DeleteFileA(temp_.c_str());
-        temp_.clear();
+    // On disk before it takes the old file's place, or before the old file
+    // is written over from it.
+    if (!FlushFileBuffers(AsHandle(handle_))) {
+        Discard();
         return false;
     }
-    temp_.clear();
-    if (keep_bits_) SetFileAttributesA(target_.c_str(), keep_bits_ | FILE_ATTRIBUTE_ARCHIVE);
-    return true;
+    CloseHandle(AsHandle(handle_));
+    handle_ = nullptr;
+    bool done = false;
+    const auto old = Attributes(target_);
+    if (old && MustWriteInPlace(target_, *old)) {
+        done = WriteInPlace();
+    } else if (MoveFileExA(temp_.c_str(), target_.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+        temp_.clear();
+        done = true;
+        if (keep_bits_) SetFileAttributesA(target_.c_str(), keep_bits_ | FILE_ATTRIBUTE_ARCHIVE);
+    } else if (old) {
+        // Held open by another program without delete sharing: that
+        // program may still share writing.
+        done = WriteInPlace();
+    }
+    Discard();
+    return done;
+}
+
+bool ReplacingFile::WriteInPlace() {
+    const HANDLE source = CreateFileA(temp_.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                      FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (source == INVALID_HANDLE_VALUE) return false;
+    const HANDLE target = CreateFileA(target_.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, 0, nullptr);
+    bool done = false;
+    if (target != INVALID_HANDLE_VALUE) {
+        LARGE_INTEGER old_size{};
+        if (GetFileSizeEx(target, &old_size)) {
+            // Room for the new content first: a full disk fails here, while
+            // every byte of the old content is still as it was.
+            const bool room = size_ <= static_cast<std::uint64_t>(old_size.QuadPart) || SetFileSize(target, size_);
+            if (room) done = CopyOver(source, target, size_);
+            else SetFileSize(target, static_cast<std::uint64_t>(old_size.QuadPart));
+        }
+        CloseHandle(target);
+    }
+    CloseHandle(source);
+    return done;
 }
 
 void ReplacingFile::Discard() {

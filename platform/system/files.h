@@ -64,9 +64,18 @@ private:
 
 // Saving without ever losing the old file: the bytes go to a new file beside
 // the target, which takes the target's place only once everything is
-// written. Until then, and whenever a step fails, the old file stays whole.
-// A read-only target, a directory and a path that cannot be created are
-// refused at the start. A hidden or system file stays hidden or system.
+// written and on disk. Until then, and whenever a step fails, the old file
+// stays whole. A read-only target, a directory and a path that cannot be
+// created are refused at the start. A hidden or system file stays hidden or
+// system.
+//
+// An ordinary file is replaced by renaming the new one over it. A target
+// that renaming would not save is written over in place instead, from the
+// complete new file: a symbolic link (the file it points to is saved, and
+// the link stays), a file with several names (all of them see the new
+// content), and one that cannot be renamed over (another program holds it
+// open without delete sharing). The file written in place keeps its
+// security, its other streams and its attributes.
 class ReplacingFile {
 public:
     explicit ReplacingFile(const std::wstring& target);
@@ -78,18 +87,23 @@ public:
     // False once any step has failed; later writes are then dropped.
     bool Good() const { return handle_ != nullptr; }
     void Write(std::string_view bytes);
-    // Writes what is buffered and puts the file in the target's place. True
-    // when the target now holds exactly what was written.
+    // Drops what was written: the target stays as it was.
+    void Abandon() { Discard(); }
+    // Writes what is buffered and puts the content in the target. True when
+    // the target now holds exactly what was written; false when it holds
+    // what it held before.
     bool Commit();
 
 private:
     bool Flush();
     void Discard();
+    bool WriteInPlace();
 
     std::string target_;
     std::string temp_;
     void* handle_ = nullptr;
     std::uint32_t keep_bits_ = 0;  // hidden and system bits of the old file
+    std::uint64_t size_ = 0;       // bytes written so far
     std::string buffer_;
 };
 

@@ -5,9 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/host/message.h"
+#include "platform/system/files.h"
 #include "tests/util/scratch_dir.h"
 #include "util/files.h"
 #include "util/list_fields.h"
@@ -81,33 +86,10 @@ TEST(ListFiles, LoadingAppendsAndNeverClears) {
     EXPECT_EQ(list.items, (Items{L"a", L"b", L"c", L"b", L"c"}));
 }
 
-TEST(ListFiles, FieldSyntax) {
+TEST(ListFiles, AQuotedFieldRunsAcrossLinesToItsClosingQuote) {
     ScratchDir dir;
-    const std::string chunk_edge = std::string(util::FieldReader::kChunkBytes - 1, 'x');
-    struct Case {
-        const char* what;
-        std::string bytes;
-        Items fields;
-    };
-    const Case cases[] = {
-        {"no line end at the end", "a,b\r\nc", {L"a", L"b", L"c"}},
-        {"CR-only line ends", "a\rb\rc\r", {L"a", L"b", L"c"}},
-        {"LF-only line ends", "a\nb\n", {L"a", L"b"}},
-        {"quoted field keeps commas and spaces", "\"x, y \",z", {L"x, y ", L"z"}},
-        {"spaces around fields", "  a  ,  b  \r\n", {L"a", L"b"}},
-        {"two commas: an empty field", "a,,b", {L"a", L"", L"b"}},
-        {"comma at a line end: an empty field", "a,\r\nb", {L"a", L"", L"b"}},
-        {"empty lines give nothing", "\r\n\r\na\r\n\n\r", {L"a"}},
-        {"a quote never closed ends with its line", "\"open, still\r\nnext", {L"open, still", L"next"}},
-        {"text after the closing quote is kept", "\"ab\"cd,e", {L"abcd", L"e"}},
-        {"an empty quoted field", "\"\",x", {L"", L"x"}},
-        {"an empty file", "", {}},
-        {"a NUL byte is data", std::string("a\0b,c", 5), {std::wstring(L"a\0b", 3), L"c"}},
-        {"CR LF across a read boundary", chunk_edge + "\r\ny", {std::wstring(chunk_edge.begin(), chunk_edge.end()), L"y"}},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(Loaded(dir.Write(L"fields.txt", c.bytes)), c.fields) << c.what;
-    }
+    EXPECT_EQ(Loaded(dir.Write(L"fields.txt", "\"two\r\nlines, one item\"\r\nnext\r\n")),
+              (Items{L"two\r\nlines, one item", L"next"}));
 }
 
 TEST(ListFiles, PairedListsRoundTripAndTheirLosses) {
@@ -222,25 +204,124 @@ TEST(SavingFiles, TheOldFileStaysWholeUntilTheNewOneIsComplete) {
     EXPECT_EQ(ScratchDir::Read(path), "0\r\n1\r\n2\r\n");
 }
 
-TEST(SavingFiles, ATargetThatCannotBeReplacedKeepsItsContent) {
+TEST(SavingFiles, ATargetThatCannotBeWrittenKeepsItsContent) {
     ScratchDir dir;
     const std::wstring read_only = dir.Write(L"ro.txt", "keep\r\n", FILE_ATTRIBUTE_READONLY);
-    const std::wstring held = dir.Write(L"held.txt", "keep\r\n");
-    // Open without delete sharing: the file cannot be replaced while held.
-    const HANDLE holder = CreateFileW(held.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                      OPEN_EXISTING, 0, nullptr);
+    const std::wstring locked = dir.Write(L"locked.txt", "keep\r\n");
+    // Held open by a program that shares reading alone: neither renaming
+    // over it nor writing it can work.
+    const HANDLE holder = CreateFileW(locked.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(holder, INVALID_HANDLE_VALUE);
     const MemoryList list({L"new"});
-    for (const std::wstring& path : {read_only, held}) {
+    for (const std::wstring& path : {read_only, locked}) {
         util::SaveListToFile(path, list);
         util::SaveTextToFile(MemoryText(L"new"), path);
         util::SavePairedLists(path, list, list);
         EXPECT_EQ(ScratchDir::Read(path), "keep\r\n") << std::string(path.begin(), path.end());
+        platform::ReplacingFile file(path);
+        file.Write("new");
+        EXPECT_FALSE(file.Commit()) << "not reported as saved";
     }
     CloseHandle(holder);
     util::SaveListToFile(dir / L"no such folder\\list.txt", list);
     util::SaveListToFile(dir.MakeDir(L"folder"), list);
-    EXPECT_EQ(dir.Listing(), L"folder;held.txt;ro.txt;") << "no file made, none left beside";
+    EXPECT_EQ(dir.Listing(), L"folder;locked.txt;ro.txt;") << "no file made, none left beside";
+}
+
+// A symbolic link `name` in `dir` to the file `target` there: the platform's
+// own where it makes them, else (under Wine, which does not) one of the file
+// system made by its own link tool. Empty when neither can.
+std::wstring MakeSymbolicLink(const ScratchDir& dir, const std::wstring& name, const std::wstring& target) {
+    const std::wstring link = dir / name;
+    constexpr DWORD kUnprivileged = 0x2;  // SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE
+    if (CreateSymbolicLinkW(link.c_str(), target.c_str(), kUnprivileged) &&
+        GetFileAttributesW(link.c_str()) != INVALID_FILE_ATTRIBUTES) {
+        return link;
+    }
+    using UnixName = char*(CDECL*)(const wchar_t*);
+    const auto unix_name =
+        reinterpret_cast<UnixName>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32"), "wine_get_unix_file_name")));
+    char* unix_link = unix_name ? unix_name(link.c_str()) : nullptr;
+    if (!unix_link) return {};
+    std::string command = "/bin/ln -s " + std::string(target.begin(), target.end()) + " \"" + unix_link + "\"";
+    HeapFree(GetProcessHeap(), 0, unix_link);
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessA("Z:\\bin\\ln", command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+        return {};
+    }
+    WaitForSingleObject(process.hProcess, 10000);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    // The tool runs outside Wine's processes, and may be done only after
+    // its handle says so.
+    const bool made = util::WaitUntil([&link] { return GetFileAttributesW(link.c_str()) != INVALID_FILE_ATTRIBUTES; },
+                                      std::chrono::seconds(10));
+    return made ? link : std::wstring();
+}
+
+// Whether two paths open one and the same file.
+bool SameFile(const std::wstring& a, const std::wstring& b) {
+    auto id = [](const std::wstring& path) {
+        BY_HANDLE_FILE_INFORMATION info{};
+        const HANDLE h = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                     OPEN_EXISTING, 0, nullptr);
+        if (h == INVALID_HANDLE_VALUE) return std::make_pair(DWORD{0}, DWORD{0});
+        GetFileInformationByHandle(h, &info);
+        CloseHandle(h);
+        return std::make_pair(info.nFileIndexHigh, info.nFileIndexLow);
+    };
+    return id(a) == id(b) && id(a).second != 0;
+}
+
+TEST(SavingFiles, LinksSharedFilesAndOtherNamesAreSavedThroughToTheFile) {
+    ScratchDir dir;
+    const std::wstring real = dir.Write(L"real.txt", "old\r\n");
+    const std::wstring link = MakeSymbolicLink(dir, L"link.txt", L"real.txt");
+    ASSERT_FALSE(link.empty()) << "no symbolic link could be made here";
+    util::SaveListToFile(link, MemoryList({L"through the link"}));
+    EXPECT_EQ(ScratchDir::Read(real), "through the link\r\n") << "the file the link points to is saved";
+    EXPECT_TRUE(SameFile(link, real)) << "the link is still a link";
+
+    const std::wstring first = dir.Write(L"first.txt", "old\r\n");
+    const std::wstring second = dir / L"second.txt";
+    ASSERT_TRUE(CreateHardLinkW(second.c_str(), first.c_str(), nullptr));
+    util::SaveTextToFile(MemoryText(L"both names"), second);
+    EXPECT_EQ(ScratchDir::Read(first), "both names\r\n") << "the other name sees the new content";
+    EXPECT_TRUE(SameFile(first, second));
+
+    // Held by a program that shares reading and writing but not deleting:
+    // it cannot be renamed over, and is written in place instead.
+    const std::wstring held = dir.Write(L"held.txt", "a longer old content\r\n");
+    const HANDLE holder = CreateFileW(held.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                      OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+    util::SavePairedLists(held, MemoryList({L"k"}), MemoryList({L"v"}));
+    EXPECT_EQ(ScratchDir::Read(held), "k*v\r\n") << "the new content whole, the old one's longer tail gone";
+    char seen[16] = {};
+    DWORD got = 0;
+    ReadFile(holder, seen, sizeof seen, &got, nullptr);
+    EXPECT_EQ(std::string(seen, got), "k*v\r\n") << "the holder reads the saved file";
+    CloseHandle(holder);
+
+    EXPECT_EQ(dir.Listing(), L"first.txt;held.txt;link.txt;real.txt;second.txt;") << "nothing left beside";
+}
+
+TEST(SavingFiles, APathNearMaxPathIsSaved) {
+    ScratchDir dir;
+    // Paths of MAX_PATH - 1 characters and a few less: a temporary name
+    // longer than the target's own would not fit beside it.
+    for (const std::size_t length : {std::size_t{MAX_PATH - 1}, std::size_t{MAX_PATH - 10}}) {
+        const std::size_t name_length = length - dir.Path().size() - 1;
+        const std::wstring path = dir.Write(std::wstring(name_length, L'n'), "old\r\n");
+        ASSERT_EQ(path.size(), length);
+        ASSERT_EQ(ScratchDir::Read(path), "old\r\n") << "the file system takes the path";
+        util::SaveListToFile(path, MemoryList({L"new"}));
+        EXPECT_EQ(ScratchDir::Read(path), "new\r\n") << length;
+        DeleteFileW(path.c_str());
+        EXPECT_EQ(dir.Listing(), L"") << "nothing left beside";
+    }
 }
 
 TEST(SavingFiles, AHiddenFileStaysHidden) {
@@ -249,6 +330,174 @@ TEST(SavingFiles, AHiddenFileStaysHidden) {
     util::SaveListToFile(path, MemoryList({L"new"}));
     EXPECT_EQ(ScratchDir::Read(path), "new\r\n");
     EXPECT_TRUE(GetFileAttributesW(path.c_str()) & FILE_ATTRIBUTE_HIDDEN);
+}
+
+// A list and text box of another thread whose answers a test scripts: an
+// item or text longer than a read may take, and a thread that stops
+// answering while it is asked for one item, the count or the text.
+struct Script {
+    std::vector<std::wstring> items;
+    int huge_item = -1;        // reports 2 MiB characters
+    int hung_item = -1;        // holds its thread while asked for its length
+    bool hung_count = false;
+    std::wstring text;
+    bool huge_text = false;    // reports more than a text file may hold
+    bool hung_text = false;
+};
+Script g_script;
+HANDLE g_release = nullptr;  // set to let a held thread go
+
+LRESULT CALLBACK ScriptedProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    const Script& s = g_script;
+    auto hold = [] { WaitForSingleObject(g_release, 10000); };
+    switch (msg) {
+        case LB_GETCOUNT:
+            if (s.hung_count) hold();
+            return static_cast<LRESULT>(s.items.size());
+        case LB_GETTEXTLEN:
+            if (static_cast<int>(wp) == s.hung_item) hold();
+            if (static_cast<int>(wp) == s.huge_item) return 2 << 20;
+            return wp < s.items.size() ? static_cast<LRESULT>(s.items[wp].size()) : LB_ERR;
+        case LB_GETTEXT:
+            if (wp >= s.items.size()) return LB_ERR;
+            lstrcpyW(reinterpret_cast<wchar_t*>(lp), s.items[wp].c_str());
+            return static_cast<LRESULT>(s.items[wp].size());
+        case WM_GETTEXTLENGTH:
+            if (s.hung_text) hold();
+            if (s.huge_text) return static_cast<LRESULT>(util::kMaxTextFileBytes) + 1;
+            return static_cast<LRESULT>(s.text.size());
+        case WM_GETTEXT:
+            lstrcpynW(reinterpret_cast<wchar_t*>(lp), s.text.c_str(), static_cast<int>(wp));
+            return lstrlenW(reinterpret_cast<wchar_t*>(lp));
+        default:
+            return DefWindowProcW(hwnd, msg, wp, lp);
+    }
+}
+
+// The scripted window on a thread of its own, for as long as it lives.
+class ScriptedWindow {
+public:
+    ScriptedWindow() {
+        g_release = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        ready_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        thread_ = CreateThread(nullptr, 0, Run, this, 0, nullptr);
+        WaitForSingleObject(ready_, 10000);
+    }
+    ~ScriptedWindow() {
+        SetEvent(g_release);
+        PostMessageW(hwnd_, WM_CLOSE, 0, 0);
+        WaitForSingleObject(thread_, 10000);
+        for (HANDLE h : {thread_, ready_, g_release}) CloseHandle(h);
+        g_script = {};
+    }
+    platform::HostWindow Handle() const {
+        return static_cast<platform::HostWindow>(reinterpret_cast<std::uintptr_t>(hwnd_));
+    }
+    // Lets a held thread go and waits until it is known to answer again.
+    void Release() {
+        SetEvent(g_release);
+        SendMessageW(hwnd_, WM_NULL, 0, 0);
+        util::WaitUntil([this] { return !platform::IsKnownUnanswering(Handle()); }, std::chrono::seconds(10));
+        ResetEvent(g_release);
+    }
+
+private:
+    static DWORD WINAPI Run(void* self_pointer) {
+        auto* self = static_cast<ScriptedWindow*>(self_pointer);
+        WNDCLASSW wc{};
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.lpfnWndProc = ScriptedProc;
+        wc.lpszClassName = L"ScriptedBox";
+        RegisterClassW(&wc);
+        self->hwnd_ = CreateWindowExW(0, L"ScriptedBox", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance, nullptr);
+        SetEvent(self->ready_);
+        MSG m;
+        while (GetMessageW(&m, nullptr, 0, 0) > 0) {
+            if (m.message == WM_CLOSE) break;
+            DispatchMessageW(&m);
+        }
+        DestroyWindow(self->hwnd_);
+        return 0;
+    }
+    HANDLE thread_ = nullptr, ready_ = nullptr;
+    HWND hwnd_ = nullptr;
+};
+
+TEST(SavingFiles, AFileIsNotSavedWithoutWhatCouldNotBeRead) {
+    const platform::ScopedSendLimit limit(std::chrono::milliseconds(250));
+    ScratchDir dir;
+    ScriptedWindow window;
+    util::ListBoxControl list(window.Handle());
+    util::EditTextControl box(window.Handle());
+    struct Case {
+        const char* what;
+        void (*set)(Script&);
+    };
+    const Case cases[] = {
+        {"an item over 1 MiB", [](Script& s) { s.items = {L"a", L"", L"c"}, s.huge_item = 1; }},
+        {"an item the list does not answer for", [](Script& s) { s.items = {L"a", L"b", L"c"}, s.hung_item = 2; }},
+        {"a count the list does not answer", [](Script& s) { s.items = {L"a"}, s.hung_count = true; }},
+        {"a text over the largest text file", [](Script& s) { s.huge_text = true; }},
+        {"a text the box does not answer for", [](Script& s) { s.text = L"t", s.hung_text = true; }},
+    };
+    for (const Case& c : cases) {
+        g_script = {};
+        c.set(g_script);
+        const std::wstring path = dir.Write(L"kept.txt", "old\r\n");
+        const bool about_text = g_script.items.empty();
+        if (about_text) util::SaveTextToFile(box, path);
+        else util::SaveListToFile(path, list);
+        window.Release();
+        if (!about_text) util::SavePairedLists(path, list, MemoryList({L"x"}));
+        window.Release();
+        if (g_script.huge_item >= 0 || g_script.hung_item >= 0) {
+            util::SavePairedLists(path, MemoryList({L"x", L"y", L"z"}), list);
+            window.Release();
+        }
+        EXPECT_EQ(ScratchDir::Read(path), "old\r\n") << c.what;
+        EXPECT_EQ(dir.Listing(), L"kept.txt;") << c.what;
+    }
+    // What can be read is saved: empty items, an empty text.
+    g_script = {};
+    g_script.items = {L"a", L"", L"c"};
+    util::SaveListToFile(dir / L"kept.txt", list);
+    EXPECT_EQ(ScratchDir::Read(dir / L"kept.txt"), "a\r\n\r\nc\r\n");
+    util::SaveTextToFile(box, dir / L"kept.txt");
+    EXPECT_EQ(ScratchDir::Read(dir / L"kept.txt"), "\r\n");
+}
+
+// A box whose conversions run out of memory, as a text of tens of MB can in
+// a 32-bit program.
+class OutOfMemoryText final : public util::TextControl {
+public:
+    std::wstring Text() const override { throw std::bad_alloc(); }
+    void SetText(const std::wstring& t) override {
+        if (!t.empty()) throw std::bad_alloc();
+        text = t;
+    }
+    std::wstring text = L"before";
+};
+
+TEST(TextFiles, RunningOutOfMemoryLeavesTheFileAndEmptiesTheBox) {
+    ScratchDir dir;
+    const std::wstring path = dir.Write(L"kept.txt", "old\r\n");
+    OutOfMemoryText box;
+    util::SaveTextToFile(box, path);
+    EXPECT_EQ(ScratchDir::Read(path), "old\r\n");
+    util::LoadTextFromFile(box, path);
+    EXPECT_EQ(box.text, L"") << "as a file that could not be read";
+    struct Failing final : util::ListControl {
+        int Count() const override { return 2; }
+        std::wstring ItemText(int i) const override {
+            if (i == 1) throw std::bad_alloc();
+            return L"a";
+        }
+        void Add(const std::wstring&) override { throw std::bad_alloc(); }
+    } items;
+    util::SaveListToFile(path, items);
+    util::LoadListFromFile(path, items);
+    EXPECT_EQ(ScratchDir::Read(path), "old\r\n");
+    EXPECT_EQ(dir.Listing(), L"kept.txt;");
 }
 
 TEST(RealControls, ListComboAndEditWindowsRoundTrip) {

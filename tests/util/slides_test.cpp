@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/host/message.h"
 #include "util/slides.h"
 #include "util/wait.h"
 
@@ -121,6 +122,61 @@ TEST_F(Slides, MinimizedAndMaximizedWindowsStayWhereTheyAreAndHiddenOnesSlide) {
     EXPECT_EQ(Rect(hidden).top, 500);
     EXPECT_FALSE(IsWindowVisible(hidden));
     util::SlideDown(0);  // no window at all
+}
+
+// A window of a thread of its own, which runs its messages until told to
+// hold: then it answers nothing until released.
+class WindowOfAnotherThread {
+public:
+    WindowOfAnotherThread() {
+        ready_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+        release_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+        thread_ = CreateThread(nullptr, 0, Run, this, 0, nullptr);
+        WaitForSingleObject(ready_, 10000);
+    }
+    ~WindowOfAnotherThread() {
+        SetEvent(release_);
+        PostMessageA(hwnd_, WM_CLOSE, 0, 0);
+        WaitForSingleObject(thread_, 10000);
+        for (HANDLE h : {thread_, ready_, release_}) CloseHandle(h);
+    }
+    HWND Hwnd() const { return hwnd_; }
+    // The thread stops answering until Release or the end.
+    void Hold() { PostMessageA(hwnd_, WM_APP, 0, 0); }
+    void Release() { SetEvent(release_); }
+
+private:
+    static DWORD WINAPI Run(void* self_pointer) {
+        auto* self = static_cast<WindowOfAnotherThread*>(self_pointer);
+        self->hwnd_ = CreateWindowExA(WS_EX_TOOLWINDOW, "SlideMoves", "", WS_POPUP, 10, 0, 200, 150, nullptr, nullptr,
+                                      GetModuleHandleA(nullptr), nullptr);
+        ShowWindow(self->hwnd_, SW_SHOWNOACTIVATE);
+        SetEvent(self->ready_);
+        MSG m;
+        while (GetMessageA(&m, nullptr, 0, 0) > 0) {
+            if (m.message == WM_CLOSE) break;
+            if (m.message == WM_APP) WaitForSingleObject(self->release_, 10000);
+            DispatchMessageA(&m);
+        }
+        DestroyWindow(self->hwnd_);
+        return 0;
+    }
+    HANDLE thread_ = nullptr, ready_ = nullptr, release_ = nullptr;
+    HWND hwnd_ = nullptr;
+};
+
+TEST_F(Slides, AWindowOfAnotherThreadSlidesAndOneThatHangsDoesNotHoldTheCaller) {
+    const platform::ScopedSendLimit limit(std::chrono::milliseconds(200));
+    WindowOfAnotherThread other;
+    util::SlideDown(H(other.Hwnd()));
+    EXPECT_EQ(Rect(other.Hwnd()).top, 500) << "every step landed";
+
+    other.Hold();
+    const ULONGLONG start = GetTickCount64();
+    util::SlideUp(H(other.Hwnd()));
+    const ULONGLONG took = GetTickCount64() - start;
+    EXPECT_LT(took, 2000u) << "gave up at the send limit";
+    other.Release();
 }
 
 // A window in twips whose steps are recorded.

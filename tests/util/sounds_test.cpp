@@ -114,6 +114,57 @@ TEST_F(Sounds, AWavePlaysInTheBackground) {
     EXPECT_TRUE(PumpUntil([] { return !WavePlaying(); }, 20000));
 }
 
+TEST_F(Sounds, ASecondWaveReplacesTheFirstAndAFileThatIsNoWaveMakesNoSound) {
+    const std::wstring long_wave = dir.Write(L"long.wav", Wave(6));
+    const std::wstring short_wave = dir.Write(L"short.wav", Wave(1));
+    util::PlayWave(long_wave);
+    ASSERT_TRUE(WavePlaying());
+    const ULONGLONG start = GetTickCount64();
+    util::PlayWave(short_wave);
+    EXPECT_TRUE(WavePlaying()) << "the second plays";
+    EXPECT_TRUE(PumpUntil([] { return !WavePlaying(); }, 4000)) << "silent once the second has ended";
+    EXPECT_LT(GetTickCount64() - start, 4000u) << "the first did not play on";
+
+    // The system's default sound is a long wave for this test; a file that
+    // is no wave plays neither itself nor that.
+    const std::wstring key = L"AppEvents\\Schemes\\Apps\\.Default\\.Default\\.Current";
+    HKEY current = nullptr;
+    DWORD created = 0;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &current, &created),
+              ERROR_SUCCESS);
+    std::wstring before(1024, L'\0');
+    DWORD before_bytes = static_cast<DWORD>(before.size() * sizeof(wchar_t));
+    const bool had_default = RegQueryValueExW(current, nullptr, nullptr, nullptr, reinterpret_cast<BYTE*>(before.data()),
+                                              &before_bytes) == ERROR_SUCCESS;
+    RegSetValueExW(current, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(long_wave.c_str()),
+                   static_cast<DWORD>((long_wave.size() + 1) * sizeof(wchar_t)));
+    for (const std::string& bytes : {std::string("not a wave at all"), std::string("RIFF\x10\0\0\0WAVEjunkjunk", 16)}) {
+        util::PlayWave(dir.Write(L"noise.wav", bytes));
+        EXPECT_TRUE(PumpUntil([] { return !WavePlaying(); }, 1000)) << "nothing plays: " << bytes;
+        sndPlaySoundA(nullptr, 0);
+    }
+    if (had_default) RegSetValueExW(current, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(before.data()), before_bytes);
+    else RegDeleteValueW(current, nullptr);
+    RegCloseKey(current);
+}
+
+TEST_F(Sounds, StoppingAFileThatIsNotPlayingLeavesAnotherAsItIs) {
+    const std::string mp3 = ScratchDir::Read(MediaPath(L"one.mp3"));
+    ASSERT_NE(mp3, "<missing>");
+    const std::wstring idle = dir.Write(L"idle.mp3", mp3);
+    util::StopMedia(idle);
+    EXPECT_EQ(OpenDevices(), 0) << "nothing opened, nothing plays";
+    util::PlayMedia(MediaPath(L"one.mp3"));
+    ASSERT_TRUE(PumpUntil([] { return Modes().find("playing") != std::string::npos; }, 15000)) << Modes();
+    // Paused, the other file holds its state however short it is: a stop
+    // that reached it would leave it stopped.
+    const std::string other = Mci("sysinfo all name 1 open");
+    Mci("pause \"" + other + "\"");
+    ASSERT_EQ(Modes(), "paused;");
+    util::StopMedia(idle);
+    EXPECT_EQ(Modes(), "paused;") << "the other file is as it was";
+}
+
 TEST_F(Sounds, PathsThatFindNoFileOrCannotBeQuotedMakeNoSound) {
     const std::string mp3 = ScratchDir::Read(MediaPath(L"one.mp3"));
     const std::wstring refused[] = {
