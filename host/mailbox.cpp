@@ -1,5 +1,7 @@
 #include "host/mailbox.h"
 
+#include <algorithm>
+
 #include "host/classes.h"
 #include "host/document_windows.h"
 #include "host/mail_text.h"
@@ -36,6 +38,10 @@ std::wstring ReadEntryText(HostWindow list, std::int32_t index) {
     return text;
 }
 
+// As the library's other item readers: an item that grew after its length
+// was asked still fits unless it grew beyond all reason.
+constexpr std::size_t kItemBufferFloor = 64 * 1024;
+
 // The list has gone or its host stopped answering: a walk over it ends.
 bool ListLost(HostWindow list) { return !platform::WindowExists(list) || platform::IsKnownUnanswering(list); }
 
@@ -60,6 +66,19 @@ std::wstring ReadEntry(List which, std::int32_t index, std::int32_t* count) {
     if (count) *count = n;
     if (index < 0 || index >= n) return {};
     return ReadEntryText(list, index);
+}
+
+std::optional<std::wstring> ReadListEntry(HostWindow list, std::int32_t index) {
+    if (index < 0) return std::nullopt;
+    const auto item = static_cast<std::uintptr_t>(index);
+    const auto length = platform::TrySendHostLengthQuery(list, platform::msg::kLbGetTextLen, item);
+    if (!length || *length < 0) return std::nullopt;
+    if (*length == 0 || *length > util::kMaxReadLength) return std::wstring();
+    const auto n = static_cast<std::size_t>(*length);
+    auto text = platform::SendHostItemTextQuery(list, platform::msg::kLbGetText, item, std::max(kItemBufferFloor, n + 1));
+    if (!text) return std::nullopt;
+    text->resize(std::min(text->find(L'\0'), n));
+    return text;
 }
 
 namespace {
