@@ -20,6 +20,8 @@ using mail::List;
 
 constexpr int kMailboxDeleteIcon = 7;
 constexpr int kSavedMailDeleteIcon = 4;
+// Entries read at a time: their texts are asked together.
+constexpr std::int32_t kReadAhead = 32;
 
 HostWindow DeleteIcon(HostWindow window, int n) { return platform::FindNthChildWindow(window, cls::kIcon, n); }
 
@@ -70,21 +72,24 @@ public:
     // entries the walk has deleted since it began.
     std::int32_t End() const { return end_; }
 
-    // Entry `index`, read now if it has not been; nothing past the list's end.
+    // Entry `index`, read now (with a few after it) if it has not been;
+    // nothing past the list's end.
     const Entry* At(std::int32_t index) {
         while (static_cast<std::int32_t>(seen_.size()) <= index) {
             if (ended_) return nullptr;
             const auto next = static_cast<std::int32_t>(seen_.size());
-            std::optional<std::wstring> text = mail::ReadListEntry(list_, next);
-            if (!text) {
+            std::vector<std::int32_t> ahead;
+            for (std::int32_t k = next; k < end_ && k - next < kReadAhead; ++k) ahead.push_back(k);
+            const std::vector<std::wstring> texts = mail::ReadListEntries(list_, ahead);
+            for (const std::wstring& text : texts) seen_.emplace_back(text);
+            if (texts.size() < ahead.size() || ahead.empty()) {
                 // Indices the walk passes after this read as nothing, as an
                 // index past a shrunken list does, up to where the list says
                 // it ends.
                 ended_ = true;
-                end_ = static_cast<std::int32_t>(std::min<std::int64_t>(end_, std::int64_t{next} + deleted_));
-                return nullptr;
+                const std::int64_t gone = std::int64_t{next} + static_cast<std::int64_t>(texts.size()) + deleted_;
+                end_ = static_cast<std::int32_t>(std::min<std::int64_t>(end_, gone));
             }
-            seen_.emplace_back(*text);
         }
         return &seen_[static_cast<std::size_t>(index)];
     }
@@ -98,8 +103,12 @@ public:
         util::RunPendingEvents();
         // Made sure after the selection: an entry that arrives above it later
         // moves the selection with it.
-        const bool kept_holds = kept < 0 || Holds(kept);
-        if (!kept_holds || !Holds(index)) return Changed(kept_holds ? index : kept);
+        if (kept >= 0) {
+            const std::int32_t held = Held(kept, index);
+            if (held < 2) return Changed(held == 0 ? kept : index);
+        } else if (Held(index, -1) < 1) {
+            return Changed(index);
+        }
         if (!selected) return Outcome::Skipped;
         util::ClickControl(icon_);
         util::RunPendingEvents();
@@ -122,10 +131,17 @@ public:
     }
 
 private:
-    // Whether the list still holds entry `index` as it was read.
-    bool Holds(std::int32_t index) {
-        const std::optional<std::wstring> now = mail::ReadListEntry(list_, index);
-        return now && *now == seen_[static_cast<std::size_t>(index)].text;
+    // How many of entries `first` and `second` (when not negative) the list
+    // still holds as they were read, counted from the first.
+    std::int32_t Held(std::int32_t first, std::int32_t second) {
+        std::vector<std::int32_t> indices = {first};
+        if (second >= 0) indices.push_back(second);
+        const std::vector<std::wstring> now = mail::ReadListEntries(list_, indices);
+        std::int32_t held = 0;
+        for (std::size_t k = 0; k < now.size() && now[k] == seen_[static_cast<std::size_t>(indices[k])].text; ++k) {
+            ++held;
+        }
+        return held;
     }
 
     Outcome Changed(std::int32_t from) {

@@ -68,17 +68,41 @@ std::wstring ReadEntry(List which, std::int32_t index, std::int32_t* count) {
     return ReadEntryText(list, index);
 }
 
+std::vector<std::wstring> ReadListEntries(HostWindow list, const std::vector<std::int32_t>& indices) {
+    // The lengths first, each within the send limit, then the texts
+    // together.
+    std::vector<std::intptr_t> lengths;
+    std::vector<platform::ItemQuestion> questions;
+    for (const std::int32_t index : indices) {
+        if (index < 0) break;
+        const auto item = static_cast<std::uintptr_t>(index);
+        const auto length = platform::TrySendHostLengthQuery(list, platform::msg::kLbGetTextLen, item);
+        if (!length || *length < 0) break;
+        lengths.push_back(*length);
+        // An entry too long to read, or empty, is not asked for.
+        if (*length == 0 || *length > util::kMaxReadLength) continue;
+        questions.push_back({item, std::max(kItemBufferFloor, static_cast<std::size_t>(*length) + 1)});
+    }
+    std::vector<std::wstring> texts = platform::SendHostItemTextQueries(list, platform::msg::kLbGetText, questions);
+    std::vector<std::wstring> entries;
+    std::size_t asked = 0;
+    for (const std::intptr_t length : lengths) {
+        if (length == 0 || length > util::kMaxReadLength) {
+            entries.emplace_back();
+            continue;
+        }
+        if (asked == texts.size()) break;
+        std::wstring& text = texts[asked++];
+        text.resize(std::min(text.find(L'\0'), static_cast<std::size_t>(length)));
+        entries.push_back(std::move(text));
+    }
+    return entries;
+}
+
 std::optional<std::wstring> ReadListEntry(HostWindow list, std::int32_t index) {
-    if (index < 0) return std::nullopt;
-    const auto item = static_cast<std::uintptr_t>(index);
-    const auto length = platform::TrySendHostLengthQuery(list, platform::msg::kLbGetTextLen, item);
-    if (!length || *length < 0) return std::nullopt;
-    if (*length == 0 || *length > util::kMaxReadLength) return std::wstring();
-    const auto n = static_cast<std::size_t>(*length);
-    auto text = platform::SendHostItemTextQuery(list, platform::msg::kLbGetText, item, std::max(kItemBufferFloor, n + 1));
-    if (!text) return std::nullopt;
-    text->resize(std::min(text->find(L'\0'), n));
-    return text;
+    std::vector<std::wstring> entries = ReadListEntries(list, {index});
+    if (entries.empty()) return std::nullopt;
+    return std::move(entries.front());
 }
 
 namespace {
