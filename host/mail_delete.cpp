@@ -82,6 +82,7 @@ public:
             for (std::int32_t k = next; k < end_ && k - next < kReadAhead; ++k) ahead.push_back(k);
             const std::vector<std::wstring> texts = mail::ReadListEntries(list_, ahead);
             for (const std::wstring& text : texts) seen_.emplace_back(text);
+            most_seen_ = std::max(most_seen_, seen_.size());
             if (texts.size() < ahead.size() || ahead.empty()) {
                 // Indices the walk passes after this read as nothing, as an
                 // index past a shrunken list does, up to where the list says
@@ -148,7 +149,7 @@ private:
         Forget(from);
         // A list that changes more often than it has entries will not hold
         // still long enough to delete from it safely.
-        if (++changes_ > seen_.size() + 1) return Outcome::Ended;
+        if (++changes_ > most_seen_ + 1) return Outcome::Ended;
         return Outcome::Changed;
     }
 
@@ -164,6 +165,7 @@ private:
     bool ended_ = false;  // the list said it has no entry seen_.size()
     std::int32_t deleted_ = 0;
     std::size_t changes_ = 0;
+    std::size_t most_seen_ = 0;  // the most entries known at once
 };
 
 // Walks page 1 deleting each entry whose sender `doomed` picks (given in
