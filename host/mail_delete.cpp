@@ -202,16 +202,30 @@ public:
     void Show(std::int32_t i, std::int32_t j) {
         if (!show_) return;
         if (i != i_) {
-            caption_ = first_ + std::to_wstring(i) + second_;
+            caption_ = first_;
+            AppendNumber(caption_, i);
+            caption_ += second_;
             prefix_ = caption_.size();
             i_ = i;
         }
         caption_.resize(prefix_);
-        caption_ += std::to_wstring(j);
+        AppendNumber(caption_, j);
         window_.SetCaption(caption_);
     }
 
 private:
+    // The decimal digits of a number not below 0 (std::to_wstring goes
+    // through the C library's formatted printing, slow at this rate).
+    static void AppendNumber(std::wstring& text, std::int32_t number) {
+        wchar_t digits[12];
+        std::size_t n = 0;
+        do {
+            digits[n++] = static_cast<wchar_t>(L'0' + number % 10);
+            number /= 10;
+        } while (number > 0);
+        while (n > 0) text += digits[--n];
+    }
+
     util::ProgressWindow& window_;
     bool show_;
     const wchar_t* first_;

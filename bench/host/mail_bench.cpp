@@ -5,9 +5,10 @@
 // Each round runs every walk and every floor on a fresh host whose page 1
 // holds N generated entries, D of them repeating the entry before (senders
 // "Sender0" to "Sender16"); rounds alternate floor and walk.
-//   mail_bench [entries N] [duplicates D] [rounds]
+//   mail_bench [entries N] [duplicates D] [rounds] [only the walks whose name holds TEXT]
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -125,6 +126,7 @@ int main(int argc, char** argv) {
     const int entries = argc > 1 ? std::atoi(argv[1]) : 1000;
     const int duplicates = argc > 2 ? std::atoi(argv[2]) : entries / 10;
     const int rounds = argc > 3 ? std::atoi(argv[3]) : 3;
+    const std::string only = argc > 4 ? argv[4] : "";
     std::vector<Pair> pairs = {
         {"RemoveDuplicateMail, progress shown", FloorDuplicates,
          [] {
@@ -139,6 +141,9 @@ int main(int argc, char** argv) {
         {"DeleteMailFrom Sender3", FloorFrom, [] { host::DeleteMailFrom(kSender); }},
         {"DeleteMailNotFrom Sender3", FloorNotFrom, [] { host::DeleteMailNotFrom(kSender); }},
     };
+    pairs.erase(std::remove_if(pairs.begin(), pairs.end(),
+                               [&](const Pair& pair) { return std::string(pair.name).find(only) == std::string::npos; }),
+                pairs.end());
     for (int r = 0; r < rounds; ++r) {
         for (Pair& pair : pairs) {
             const Round floor = Timed(entries, duplicates, pair.floor);
