@@ -83,13 +83,13 @@ StandinScenario Scenario(const std::vector<std::string>& entries,
     return s;
 }
 
-struct Limits : ::testing::Test {
+struct MailWalk : ::testing::Test {
     util::ScopedWaitLimit wait{2000ms};
 };
 
 // "select N" and "read N" count the host's N-th selection or entry text
 // asked by the walk; the change comes before the host answers it.
-TEST_F(Limits, MailArrivingOrGoingMidWalkIsNeverDeletedInItsPlace) {
+TEST_F(MailWalk, MailArrivingOrGoingMidWalkIsNeverDeletedInItsPlace) {
     struct Row {
         const char* what;
         const Walk& walk;
@@ -125,7 +125,7 @@ TEST_F(Limits, MailArrivingOrGoingMidWalkIsNeverDeletedInItsPlace) {
 // The first selection fails while the user has another entry selected,
 // one the walk would not delete: it is never clicked away, and the walk goes
 // on past the entry it could not select.
-TEST_F(Limits, ASelectionThatFailsClicksNothing) {
+TEST_F(MailWalk, ASelectionThatFailsClicksNothing) {
     const Walk kDeleteFirst{"DeleteMail 0", [](RecordedProgress&) { host::DeleteMail(0); }};
     struct Row {
         const Walk& walk;
@@ -146,7 +146,7 @@ TEST_F(Limits, ASelectionThatFailsClicksNothing) {
 // Lists that answer a count of 2^31 - 1 while they hold four entries: each
 // walk ends where its list does, deleting and showing what it would on the
 // honest list.
-TEST_F(Limits, ALyingCountEndsTheWalkWhereTheListEnds) {
+TEST_F(MailWalk, ALyingCountEndsTheWalkWhereTheListEnds) {
     const std::string entries = Entries({"1:Ann:hi", "2:Bob:x", "3:Ann:hi", "4:Cy:y"});
     StandinScenario s;
     s.windows = {Window("mailbox", "Mailbox"), Window("saved", "Incoming/Saved Mail")};
@@ -176,7 +176,7 @@ TEST_F(Limits, ALyingCountEndsTheWalkWhereTheListEnds) {
 
 // Each entry's text is asked once, and again only to make sure of the two
 // entries a delete rests on; one selection per delete.
-TEST_F(Limits, EachEntryIsReadOnce) {
+TEST_F(MailWalk, EachEntryIsReadOnce) {
     const std::vector<std::string> entries = {"1:Ann:hi", "2:Bob:x", "3:Ann:hi", "4:Cy:y", "5:Bob:x", "6:Dee:z"};
     StandinScenario s = Scenario(entries, {});
     s.trace = true;
