@@ -1,9 +1,14 @@
 #pragma once
 // Deleting mail from page 1 of the mailbox and from the saved-mail window:
 // select an entry, click the window's delete icon (the mailbox's 7th
-// "_AOL_Icon", the saved-mail window's 4th). The walks rely on the host
-// removing the entry, so that the next one moves up; a delete that leaves
-// the list's count as it was ends the walk instead of clicking again.
+// "_AOL_Icon", the saved-mail window's 4th); nothing is clicked when the
+// selection did not take. The walks read each entry once and compare in
+// memory; just before a delete they make sure the list still holds what the
+// decision rests on where it was read, and read again from there when it
+// does not (mail arrived or went). They rely on the host removing the
+// entry, so that the next one moves up; a delete that leaves the list's
+// count as it was ends the walk instead of clicking again. A walk ends at
+// the first index the list says it does not have, whatever its count said.
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #include "host/mailbox.h"
 
+#include <algorithm>
+
 #include "host/classes.h"
 #include "host/document_windows.h"
 #include "host/mail_text.h"
@@ -36,6 +38,10 @@ std::wstring ReadEntryText(HostWindow list, std::int32_t index) {
     return text;
 }
 
+// As the library's other item readers: an item that grew after its length
+// was asked still fits unless it grew beyond all reason.
+constexpr std::size_t kItemBufferFloor = 64 * 1024;
+
 // The list has gone or its host stopped answering: a walk over it ends.
 bool ListLost(HostWindow list) { return !platform::WindowExists(list) || platform::IsKnownUnanswering(list); }
 
@@ -60,6 +66,43 @@ std::wstring ReadEntry(List which, std::int32_t index, std::int32_t* count) {
     if (count) *count = n;
     if (index < 0 || index >= n) return {};
     return ReadEntryText(list, index);
+}
+
+std::vector<std::wstring> ReadListEntries(HostWindow list, const std::vector<std::int32_t>& indices) {
+    // The lengths first, each within the send limit, then the texts
+    // together.
+    std::vector<std::intptr_t> lengths;
+    std::vector<platform::ItemQuestion> questions;
+    for (const std::int32_t index : indices) {
+        if (index < 0) break;
+        const auto item = static_cast<std::uintptr_t>(index);
+        const auto length = platform::TrySendHostLengthQuery(list, platform::msg::kLbGetTextLen, item);
+        if (!length || *length < 0) break;
+        lengths.push_back(*length);
+        // An entry too long to read, or empty, is not asked for.
+        if (*length == 0 || *length > util::kMaxReadLength) continue;
+        questions.push_back({item, std::max(kItemBufferFloor, static_cast<std::size_t>(*length) + 1)});
+    }
+    std::vector<std::wstring> texts = platform::SendHostItemTextQueries(list, platform::msg::kLbGetText, questions);
+    std::vector<std::wstring> entries;
+    std::size_t asked = 0;
+    for (const std::intptr_t length : lengths) {
+        if (length == 0 || length > util::kMaxReadLength) {
+            entries.emplace_back();
+            continue;
+        }
+        if (asked == texts.size()) break;
+        std::wstring& text = texts[asked++];
+        text.resize(std::min(text.find(L'\0'), static_cast<std::size_t>(length)));
+        entries.push_back(std::move(text));
+    }
+    return entries;
+}
+
+std::optional<std::wstring> ReadListEntry(HostWindow list, std::int32_t index) {
+    std::vector<std::wstring> entries = ReadListEntries(list, {index});
+    if (entries.empty()) return std::nullopt;
+    return std::move(entries.front());
 }
 
 namespace {

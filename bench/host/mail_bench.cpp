@@ -1,14 +1,19 @@
-// Removing duplicate mail from page 1 of the stand-in host's mailbox:
-// RemoveDuplicateMail beside the floor, a transcription of the same walk
-// that sends the same list messages raw (SendMessageW, in one loop, with the
-// list and the delete icon looked up once). Each round runs on a fresh host
-// whose page 1 holds N entries, D of them duplicates; rounds alternate.
-//   mail_bench [entries N] [duplicates D] [rounds]
+// The mail walks on page 1 of the stand-in host's mailbox, each beside its
+// floor: the entries read once with the list messages sent raw
+// (SendMessageW LB_GETTEXTLEN and LB_GETTEXT, list and delete icon looked up
+// once), the decisions made in memory, and one select and click per delete.
+// Each round runs every walk and every floor on a fresh host whose page 1
+// holds N generated entries, D of them repeating the entry before (senders
+// "Sender0" to "Sender16"); rounds alternate floor and walk.
+//   mail_bench [entries N] [duplicates D] [rounds] [only the walks whose name holds TEXT]
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "bench_timing.h"
@@ -21,6 +26,8 @@ namespace {
 
 using benchhost::Median;
 using benchhost::Now;
+
+constexpr const wchar_t* kSender = L"Sender3";
 
 HWND Page1List() {
     HWND mdi = FindWindowExA(FindWindowA("AOL Frame25", nullptr), nullptr, "MDIClient", nullptr);
@@ -37,10 +44,8 @@ HWND DeleteIcon() {
     return icon;
 }
 
-// One read as the routine's readers make it: count, length, text.
+// One item read: length, text.
 std::wstring Read(HWND list, int index) {
-    const auto count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
-    if (index < 0 || index >= count) return {};
     const auto length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
     if (length <= 0) return {};
     std::wstring text(static_cast<size_t>(length) + 1, L'\0');
@@ -53,25 +58,34 @@ std::wstring Sender(const std::wstring& e) {
     const size_t a = e.find(L'\t'), b = a == std::wstring::npos ? a : e.find(L'\t', a + 1);
     return b == std::wstring::npos ? std::wstring() : e.substr(a + 1, b - a - 1);
 }
-std::wstring Subject(const std::wstring& e) {
-    const size_t a = e.find(L'\t'), b = a == std::wstring::npos ? a : e.find(L'\t', a + 1);
-    return b == std::wstring::npos ? e : e.substr(b + 1);
-}
+std::wstring SenderAndSubject(const std::wstring& e) { return e.substr(std::min(e.size(), e.find(L'\t') + 1)); }
 
-void FloorRemoveDuplicates() {
+// n reads, then a select and a click for each entry `doomed` picks, in
+// list order. `doomed` sees each entry once.
+void Floor(const std::function<bool(const std::wstring&)>& doomed) {
     HWND list = Page1List(), icon = DeleteIcon();
     const auto count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
-    for (int i = 0; i + 1 < count; ++i) {
-        const std::wstring sender = Sender(Read(list, i)), subject = Subject(Read(list, i));
-        if (sender.empty()) return;
-        for (int j = i + 1; j < count; ++j) {
-            if (Sender(Read(list, j)) != sender || Subject(Read(list, j)) != subject) continue;
-            SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(j), 0);
-            SendMessageW(icon, WM_LBUTTONDOWN, 0, 0);
-            SendMessageW(icon, WM_LBUTTONUP, 0, 0);
-            --j;
-        }
+    std::vector<std::wstring> entries;
+    for (int i = 0; i < count; ++i) entries.push_back(Read(list, i));
+    int deleted = 0;
+    for (int i = 0; i < count; ++i) {
+        if (!doomed(entries[static_cast<size_t>(i)])) continue;
+        SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(i - deleted), 0);
+        SendMessageW(icon, WM_LBUTTONDOWN, 0, 0);
+        SendMessageW(icon, WM_LBUTTONUP, 0, 0);
+        ++deleted;
     }
+}
+
+void FloorDuplicates() {
+    std::unordered_set<std::wstring> seen;
+    Floor([&](const std::wstring& e) { return !seen.insert(SenderAndSubject(e)).second; });
+}
+void FloorFrom() {
+    Floor([](const std::wstring& e) { return _wcsicmp(Sender(e).c_str(), kSender) == 0; });
+}
+void FloorNotFrom() {
+    Floor([](const std::wstring& e) { return _wcsicmp(Sender(e).c_str(), kSender) != 0; });
 }
 
 struct KeptCaption : util::ProgressWindow {
@@ -80,10 +94,13 @@ struct KeptCaption : util::ProgressWindow {
     void SetCaption(const std::wstring& text) override { caption = text; }
 };
 
-// Seconds for one walk on a fresh host; -1 when the walk left the wrong
-// number of entries.
-template <typename Walk>
-double TimedRound(int entries, int duplicates, Walk walk) {
+// Seconds for one walk on a fresh host, and the entries it left.
+struct Round {
+    double seconds;
+    int left;
+};
+
+Round Timed(int entries, int duplicates, const std::function<void()>& walk) {
     testsupport::StandinScenario scenario;
     testsupport::StandinWindow mailbox;
     mailbox.kind = "mailbox";
@@ -91,37 +108,60 @@ double TimedRound(int entries, int duplicates, Walk walk) {
     scenario.windows = {mailbox};
     scenario.settings = {{"mail.generate", std::to_string(entries) + ":" + std::to_string(duplicates)}};
     testsupport::StandinHost host(scenario);
-    const int before = host::CountMailPage1();
     const double t0 = Now();
     walk();
     const double seconds = Now() - t0;
-    const int left = host::CountMailPage1();
-    if (left != before - duplicates) {
-        std::fprintf(stderr, "%d entries left of %d, expected %d\n", left, before, before - duplicates);
-        return -1;
-    }
-    return seconds;
+    return {seconds, host::CountMailPage1()};
 }
+
+struct Pair {
+    const char* name;
+    std::function<void()> floor, walk;
+    std::vector<double> floor_s = {}, walk_s = {};
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int entries = argc > 1 ? std::atoi(argv[1]) : 300;
+    const int entries = argc > 1 ? std::atoi(argv[1]) : 1000;
     const int duplicates = argc > 2 ? std::atoi(argv[2]) : entries / 10;
     const int rounds = argc > 3 ? std::atoi(argv[3]) : 3;
-    std::vector<double> floor_s, routine_s;
+    const std::string only = argc > 4 ? argv[4] : "";
+    std::vector<Pair> pairs = {
+        {"RemoveDuplicateMail, progress shown", FloorDuplicates,
+         [] {
+             KeptCaption progress;
+             host::RemoveDuplicateMail(progress, true);
+         }},
+        {"RemoveDuplicateMail, no progress", FloorDuplicates,
+         [] {
+             KeptCaption progress;
+             host::RemoveDuplicateMail(progress, false);
+         }},
+        {"DeleteMailFrom Sender3", FloorFrom, [] { host::DeleteMailFrom(kSender); }},
+        {"DeleteMailNotFrom Sender3", FloorNotFrom, [] { host::DeleteMailNotFrom(kSender); }},
+    };
+    pairs.erase(std::remove_if(pairs.begin(), pairs.end(),
+                               [&](const Pair& pair) { return std::string(pair.name).find(only) == std::string::npos; }),
+                pairs.end());
     for (int r = 0; r < rounds; ++r) {
-        floor_s.push_back(TimedRound(entries, duplicates, FloorRemoveDuplicates));
-        routine_s.push_back(TimedRound(entries, duplicates, [] {
-            KeptCaption progress;
-            host::RemoveDuplicateMail(progress, true);
-        }));
-        if (floor_s.back() < 0 || routine_s.back() < 0) return 1;
+        for (Pair& pair : pairs) {
+            const Round floor = Timed(entries, duplicates, pair.floor);
+            const Round walk = Timed(entries, duplicates, pair.walk);
+            if (floor.left != walk.left) {
+                std::fprintf(stderr, "%s left %d entries, the floor %d\n", pair.name, walk.left, floor.left);
+                return 1;
+            }
+            pair.floor_s.push_back(floor.seconds);
+            pair.walk_s.push_back(walk.seconds);
+            if (r == 0) std::printf("%-38s deletes %d of %d\n", pair.name, entries - walk.left, entries);
+        }
     }
-    const double f = Median(floor_s), s = Median(routine_s);
     std::printf("%d entries, %d duplicates, %d rounds, median\n", entries, duplicates, rounds);
-    std::printf("  floor (the walk's list messages, raw)  %9.3f s  %8.2f ms per entry\n", f, f * 1e3 / entries);
-    std::printf("  RemoveDuplicateMail                     %9.3f s  %8.2f ms per entry   %.2fx floor\n", s,
-                s * 1e3 / entries, s / f);
+    std::printf("%-38s %10s %10s %7s\n", "walk", "floor s", "walk s", "ratio");
+    for (const Pair& pair : pairs) {
+        const double f = Median(pair.floor_s), w = Median(pair.walk_s);
+        std::printf("%-38s %10.3f %10.3f %7.2f\n", pair.name, f, w, w / f);
+    }
     return 0;
 }

@@ -108,6 +108,55 @@ std::optional<std::intptr_t> SendWithinLimit(HostWindow window, unsigned message
     return std::nullopt;
 }
 
+// Waits up to `limit` for the thread that asks to set `done`, handling what
+// is sent to this thread meanwhile as a send of its own would.
+bool WaitForAsker(HANDLE done, DWORD limit) {
+    if (!done) return false;
+    const DWORD start = GetTickCount();
+    for (;;) {
+        const DWORD elapsed = GetTickCount() - start;
+        if (elapsed >= limit) return WaitForSingleObject(done, 0) == WAIT_OBJECT_0;
+        const DWORD woke = MsgWaitForMultipleObjects(1, &done, FALSE, limit - elapsed, QS_SENDMESSAGE);
+        if (woke == WAIT_OBJECT_0) return true;
+        if (woke != WAIT_OBJECT_0 + 1) return false;
+        MSG pending;
+        PeekMessageW(&pending, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    }
+}
+
+// Several item text questions, asked one after another by one thread: the
+// items answered so far are counted, so the caller can tell a slow box from
+// one that stopped answering.
+struct ItemTextsQuery {
+    explicit ItemTextsQuery(const std::vector<ItemQuestion>& asked) : items(asked) {
+        texts.reserve(items.size());
+        for (const ItemQuestion& item : items) texts.emplace_back(item.capacity, L'\0');
+    }
+    ItemTextsQuery(const ItemTextsQuery&) = delete;
+    ItemTextsQuery& operator=(const ItemTextsQuery&) = delete;
+    ~ItemTextsQuery() {
+        if (done) CloseHandle(done);
+    }
+
+    // Text k is not touched again once `answered` has passed it.
+    void Run(HWND hwnd, unsigned message, DWORD limit) {
+        for (std::size_t k = 0; k < items.size(); ++k) {
+            DWORD_PTR result = 0;
+            if (!SendMessageTimeoutW(hwnd, message, static_cast<WPARAM>(items[k].index),
+                                     reinterpret_cast<LPARAM>(texts[k].data()), SMTO_NORMAL, limit, &result)) {
+                break;
+            }
+            answered.store(k + 1, std::memory_order_release);
+        }
+        if (done) SetEvent(done);
+    }
+
+    std::vector<ItemQuestion> items;
+    std::vector<std::wstring> texts;
+    std::atomic<std::size_t> answered{0};
+    HANDLE done = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+};
+
 // One item text question and its answer, shared between the caller and the
 // thread that asks.
 struct ItemTextQuery {
@@ -125,21 +174,7 @@ struct ItemTextQuery {
         if (done) SetEvent(done);
     }
 
-    // Waits up to `limit` for the asking thread, handling what is sent to
-    // this thread meanwhile as a send of its own would.
-    bool WaitForAnswer(DWORD limit) {
-        if (!done) return false;
-        const DWORD start = GetTickCount();
-        for (;;) {
-            const DWORD elapsed = GetTickCount() - start;
-            if (elapsed >= limit) return WaitForSingleObject(done, 0) == WAIT_OBJECT_0;
-            const DWORD woke = MsgWaitForMultipleObjects(1, &done, FALSE, limit - elapsed, QS_SENDMESSAGE);
-            if (woke == WAIT_OBJECT_0) return true;
-            if (woke != WAIT_OBJECT_0 + 1) return false;
-            MSG pending;
-            PeekMessageW(&pending, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
-        }
-    }
+    bool WaitForAnswer(DWORD limit) { return WaitForAsker(done, limit); }
 
     std::wstring text;
     std::atomic<bool> answered{false};
@@ -253,6 +288,41 @@ std::optional<std::wstring> SendHostItemTextQuery(HostWindow box, unsigned messa
     }
     if (!query->answered) return std::nullopt;
     return std::move(query->text);
+}
+
+std::vector<std::wstring> SendHostItemTextQueries(HostWindow box, unsigned message,
+                                                  const std::vector<ItemQuestion>& items) {
+    if (box == 0 || items.empty()) return {};
+    const HWND hwnd = ToHwnd(box);
+    const DWORD thread = GetWindowThreadProcessId(hwnd, nullptr);
+    if (thread == 0 || IsUnanswering(thread)) return {};
+    const auto limit = static_cast<DWORD>(std::min<std::chrono::milliseconds::rep>(g_send_limit.count(), 0x7FFFFFFF));
+    std::shared_ptr<ItemTextsQuery> query;
+    try {
+        query = std::make_shared<ItemTextsQuery>(items);
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
+    if (thread == GetCurrentThreadId()) {
+        query->Run(hwnd, message, limit);
+    } else {
+        if (!QueryThread::Run([query, hwnd, message, limit] { query->Run(hwnd, message, limit); })) return {};
+        // Waited for as long as each send limit brings another answer.
+        for (std::size_t before = 0;;) {
+            if (WaitForAsker(query->done, limit)) break;
+            const std::size_t now = query->answered.load(std::memory_order_acquire);
+            if (now == before) {
+                MarkUnanswering(hwnd, thread);
+                break;
+            }
+            before = now;
+        }
+    }
+    const std::size_t answered = query->answered.load(std::memory_order_acquire);
+    std::vector<std::wstring> texts;
+    texts.reserve(answered);
+    for (std::size_t k = 0; k < answered; ++k) texts.push_back(std::move(query->texts[k]));
+    return texts;
 }
 
 std::intptr_t SendHostMessage(HostWindow window, unsigned message, std::uintptr_t wparam, std::intptr_t lparam) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/host/window.h"
 
@@ -91,6 +92,19 @@ std::optional<std::intptr_t> TrySendHostLengthQuery(HostWindow window, unsigned 
 // thread of its own, which is left behind if the box does not answer.
 std::optional<std::wstring> SendHostItemTextQuery(HostWindow box, unsigned message, std::uintptr_t index,
                                                   std::size_t capacity);
+
+// The texts of several items at once, each asked as SendHostItemTextQuery
+// asks one, one after another on one thread of its own (a hand-over to
+// another thread costs more than a question): the item's index, and a
+// buffer capacity that holds the whole item. The texts answered, in order,
+// up to the first that was not (the box gone, or a send that gave up); the
+// wait gives up on a box that answered nothing within a send limit.
+struct ItemQuestion {
+    std::uintptr_t index;
+    std::size_t capacity;
+};
+std::vector<std::wstring> SendHostItemTextQueries(HostWindow box, unsigned message,
+                                                  const std::vector<ItemQuestion>& items);
 
 // PostMessageA; returns at once, nothing for window 0.
 void PostHostMessage(HostWindow window, unsigned message, std::uintptr_t wparam = 0, std::intptr_t lparam = 0);

@@ -1,11 +1,80 @@
 #include "kinds/mail_lists.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "document.h"
 
 namespace standin {
 namespace {
+
+constexpr const char* kPreviousProcProp = "standin.mail.previous";
+
+// Messages from another program counted over every mail list, for
+// mail.select.fails and mail.change.
+int g_selects = 0;
+int g_reads = 0;
+
+// Applies the lines of mail.change that fall on the `n`-th `event`.
+void ApplyChanges(HWND tree, const char* event, int n) {
+    const std::string changes = Setting("mail.change").value_or("");
+    for (size_t start = 0; start < changes.size();) {
+        size_t end = changes.find('\n', start);
+        if (end == std::string::npos) end = changes.size();
+        const std::string line = changes.substr(start, end - start);
+        start = end + 1;
+        char on[16] = {}, what[16] = {};
+        int when = 0, index = 0, consumed = 0;
+        if (std::sscanf(line.c_str(), "%15s %d %15s %d%n", on, &when, what, &index, &consumed) < 4) continue;
+        if (std::string(on) != event || when != n) continue;
+        if (std::string(what) == "insert") {
+            const std::string entry = line.substr(std::min(line.size(), static_cast<size_t>(consumed) + 1));
+            SendMessageA(tree, LB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(entry.c_str()));
+        } else if (std::string(what) == "remove") {
+            SendMessageA(tree, LB_DELETESTRING, static_cast<WPARAM>(index), 0);
+        }
+    }
+}
+
+bool SelectFails(int n) {
+    for (const std::string& item : SettingList("mail.select.fails")) {
+        if (std::atoi(item.c_str()) == n) return true;
+    }
+    return false;
+}
+
+// What a mail list does beyond a list box when a scenario asks: a lying
+// count, selections that fail, entries that come and go mid-walk.
+LRESULT CALLBACK MailListProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    const auto previous = reinterpret_cast<WNDPROC>(GetPropA(hwnd, kPreviousProcProp));
+    if (msg == WM_NCDESTROY) {
+        RemovePropA(hwnd, kPreviousProcProp);
+        SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
+    } else if (InSendMessage()) {
+        if (msg == LB_SETCURSEL) {
+            const int n = ++g_selects;
+            ApplyChanges(hwnd, "select", n);
+            if (SelectFails(n)) return LB_ERR;
+        } else if (msg == LB_GETTEXT) {
+            ApplyChanges(hwnd, "read", ++g_reads);
+        } else if (msg == LB_GETCOUNT) {
+            if (const auto count = Setting("mail.count")) return static_cast<LRESULT>(std::atoll(count->c_str()));
+        }
+    }
+    return CallWindowProcA(previous, hwnd, msg, wp, lp);
+}
+
+// Every mail list passes through MailListProc first, and starts with the
+// user's selection when the scenario gives one.
+void SetUpMailList(HWND tree) {
+    if (GetPropA(tree, kPreviousProcProp)) return;
+    SetPropA(tree, kPreviousProcProp, reinterpret_cast<HANDLE>(GetWindowLongPtrA(tree, GWLP_WNDPROC)));
+    SetWindowLongPtrA(tree, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(MailListProc));
+    if (const auto selected = Setting("mail.selected")) {
+        SendMessageA(tree, LB_SETCURSEL, static_cast<WPARAM>(std::atoi(selected->c_str())), 0);
+    }
+}
 
 void Add(HWND tree, const std::string& entry) {
     SendMessageA(tree, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.c_str()));
@@ -34,6 +103,7 @@ void FillMailList(HWND tree, const std::string& key) {
         Add(tree, entries.substr(start, end - start));
         start = end + 1;
     }
+    SetUpMailList(tree);
 }
 
 bool FillGeneratedMail(HWND tree) {
@@ -53,6 +123,7 @@ bool FillGeneratedMail(HWND tree) {
         Add(tree, entry);
     }
     SendMessageA(tree, WM_SETREDRAW, TRUE, 0);
+    SetUpMailList(tree);
     return true;
 }
 

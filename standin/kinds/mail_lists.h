@@ -9,6 +9,17 @@
 //   mail.generate=N:D   page 1 holds N entries instead, D of them (spread
 //       evenly) repeating the sender and subject of the entry before them
 //   mail.keep=1         a click on a delete icon leaves the entry in place
+//   mail.selected=K     each list starts with entry K selected (the user's)
+//   mail.count=N        a list answers LB_GETCOUNT from another program with
+//       N, whatever it holds (a lying count)
+//   mail.select.fails=N,M,...   the N-th (M-th...) LB_SETCURSEL from another
+//       program to a mail list fails: LB_ERR, the selection left as it was
+//       (and the message untraced)
+//   mail.change        changes to the lists while another program walks
+//       them, one per line: "select N insert I ENTRY" or "read N remove I"
+//       inserts ENTRY before entry I, or removes entry I, of the list that
+//       gets the N-th LB_SETCURSEL (or LB_GETTEXT) from another program,
+//       counted over every mail list, before that message is handled
 #include <windows.h>
 
 #include <string>
