@@ -9,13 +9,19 @@ using platform::Command;
 using platform::HiddenLabel;
 
 WindowHandlers::WindowHandlers(platform::WindowControls& window, Chat& chat, platform::MediaPlayer& player,
-                               SettingsStore& settings, RandomSource& random, std::wstring first_start_directory)
+                               SettingsStore& settings, RandomSource& random,
+                               std::function<std::wstring()> first_start_directory)
     : window_(window),
       chat_(chat),
       player_(player),
       settings_(settings),
       random_(random),
       first_start_directory_(std::move(first_start_directory)) {}
+
+WindowHandlers::WindowHandlers(platform::WindowControls& window, Chat& chat, platform::MediaPlayer& player,
+                               SettingsStore& settings, RandomSource& random, std::wstring first_start_directory)
+    : WindowHandlers(window, chat, player, settings, random,
+                     [dir = std::move(first_start_directory)] { return dir; }) {}
 
 AnnouncementValues WindowHandlers::Values() const {
     AnnouncementValues v;
@@ -50,8 +56,10 @@ void WindowHandlers::OnLoad() {
     // An empty or vanished directory shows the first-start folder instead;
     // nothing is stored until the user picks a directory.
     const std::wstring dir = settings_.Read(kDirectorySetting);
-    if ((dir.empty() || !window_.SetListDirectory(dir)) && !first_start_directory_.empty())
-        window_.SetListDirectory(first_start_directory_);
+    if (dir.empty() || !window_.SetListDirectory(dir)) {
+        const std::wstring first = first_start_directory_ ? first_start_directory_() : std::wstring();
+        if (!first.empty()) window_.SetListDirectory(first);
+    }
 
     const std::wstring repeat = settings_.Read(kRepeatSetting);
     window_.SetCaption(HiddenLabel::repeatmode, repeat);

@@ -2,6 +2,9 @@
 // The main window's event handlers: what each event does, in which order it
 // posts, writes settings and commands the player. All state lives in the
 // window's controls, reached through platform::WindowControls.
+#include <functional>
+#include <string>
+
 #include "app/announcements.h"
 #include "app/ports.h"
 #include "platform/ui/media_player.h"
@@ -18,8 +21,13 @@ inline constexpr const wchar_t* kDefaultHandle = L"new user";
 
 class WindowHandlers : public platform::WindowEvents {
 public:
+    // `first_start_directory` names the folder the list shows when no stored
+    // directory can be listed; it is asked only then.
     WindowHandlers(platform::WindowControls& window, Chat& chat, platform::MediaPlayer& player,
-                   SettingsStore& settings, RandomSource& random, std::wstring first_start_directory = {});
+                   SettingsStore& settings, RandomSource& random,
+                   std::function<std::wstring()> first_start_directory = {});
+    WindowHandlers(platform::WindowControls& window, Chat& chat, platform::MediaPlayer& player,
+                   SettingsStore& settings, RandomSource& random, std::wstring first_start_directory);
 
     void OnLoad() override;
     void OnUnload() override;
@@ -63,7 +71,7 @@ private:
     platform::MediaPlayer& player_;
     SettingsStore& settings_;
     RandomSource& random_;
-    std::wstring first_start_directory_;
+    std::function<std::wstring()> first_start_directory_;
     // Set once the disengaged line is out: from then on nothing posts and
     // nothing plays, whatever event is still queued or nested.
     bool unloaded_ = false;

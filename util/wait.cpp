@@ -45,6 +45,40 @@ void RunPendingEvents() { Environment().RunPendingEvents(); }
 
 namespace {
 
+// After a window event, the rests before the poll takes over again: the
+// first this long, each next one twice the last.
+constexpr std::int64_t kFirstRestAfterEventMs = 1;
+
+// Watches the desktop's windows from the first rest of a wait to its end; a
+// wait whose condition already holds starts nothing.
+class WindowWatch {
+public:
+    explicit WindowWatch(WaitEnvironment& env) : env_(env) {}
+    WindowWatch(const WindowWatch&) = delete;
+    WindowWatch& operator=(const WindowWatch&) = delete;
+    ~WindowWatch() {
+        if (started_) env_.StopWatchingWindows();
+    }
+    void Start() {
+        if (started_) return;
+        env_.StartWatchingWindows();
+        started_ = true;
+        seen_ = env_.WindowEvents();
+    }
+    // True when a window event ran since the last call.
+    bool EventRan() {
+        const std::uint64_t now = env_.WindowEvents();
+        const bool ran = now != seen_;
+        seen_ = now;
+        return ran;
+    }
+
+private:
+    WaitEnvironment& env_;
+    bool started_ = false;
+    std::uint64_t seen_ = 0;
+};
+
 // The one wait loop: check first; then, until the limit, rest for at most the
 // poll and check again. Resting waits for an event and lets the pending ones
 // run, or, for a quiet wait, only sleeps.
@@ -53,17 +87,28 @@ bool WaitLoop(const std::function<bool()>& done, std::chrono::milliseconds limit
     WaitEnvironment& env = Environment();
     const std::uint64_t start = env.TicksMs();
     const std::int64_t limit_ms = limit.count(), poll_ms = std::max<std::int64_t>(poll.count(), 1);
+    WindowWatch watch(env);
+    std::int64_t rest_after_event = 0;  // 0: rest the whole poll
+    // A quit request can only come with events; a rest that ran out with
+    // none spares the look for it, which costs as much as a look for a window.
+    bool events_ran = true;
     for (;;) {
         if (done()) return true;
         // Unsigned difference: correct across a wrap of the count.
         const auto elapsed = static_cast<std::int64_t>(env.TicksMs() - start);
-        if (elapsed >= limit_ms || (!quiet && env.QuitRequested())) return false;
-        const std::uint32_t ms = ClampToWait(std::min(poll_ms, limit_ms - elapsed));
+        if (elapsed >= limit_ms || (!quiet && events_ran && env.QuitRequested())) return false;
+        const std::int64_t rest = rest_after_event > 0 ? std::min(rest_after_event, poll_ms) : poll_ms;
+        const std::uint32_t ms = ClampToWait(std::min(rest, limit_ms - elapsed));
         if (quiet) {
             env.SleepQuietly(ms);
-        } else {
-            env.WaitForEvents(ms);
-            env.RunPendingEvents();
+            continue;
+        }
+        watch.Start();
+        events_ran = env.WaitThenRunEvents(ms);
+        if (events_ran && watch.EventRan()) {
+            rest_after_event = kFirstRestAfterEventMs;
+        } else if (rest_after_event > 0) {
+            rest_after_event = rest_after_event * 2 < poll_ms ? rest_after_event * 2 : 0;
         }
     }
 }

@@ -21,12 +21,27 @@ public:
     virtual void WaitForEvents(std::uint32_t ms) = 0;
     // Lets every pending event of the user-interface thread run once.
     virtual void RunPendingEvents() = 0;
+    // WaitForEvents, then RunPendingEvents. False when the time ran out with
+    // nothing arriving, so that nothing ran and no quit request came.
+    virtual bool WaitThenRunEvents(std::uint32_t ms) {
+        WaitForEvents(ms);
+        RunPendingEvents();
+        return true;
+    }
     // True while a request to quit waits for the main loop. No event runs
     // after it, and it would wake WaitForEvents at once, every time.
     virtual bool QuitRequested() = 0;
     // Sleeps `ms` without waking for events; only what the system must
     // have answered meanwhile (messages sent to us) is handled.
     virtual void SleepQuietly(std::uint32_t ms) = 0;
+    // From the first start, the desktop's window events (another program's
+    // window made, shown, hidden, destroyed or renamed, as far as the
+    // system tells) end WaitForEvents too, and each counts in WindowEvents
+    // once the pending events have run. Starts nest; each is ended by one
+    // stop. Without them only the poll and our own events wake a wait.
+    virtual void StartWatchingWindows() {}
+    virtual void StopWatchingWindows() {}
+    virtual std::uint64_t WindowEvents() { return 0; }
 };
 
 // The system's own environment.
@@ -65,10 +80,13 @@ private:
 void RunPendingEvents();
 
 // Checks `done`; while it is false, waits for an event or `poll`, lets the
-// pending events run and checks again. True once `done` holds; false when
-// `limit` passed first, or at once after the check when the program has
-// been asked to quit: nothing a quitting program waits for is worth its
-// limit.
+// pending events run and checks again. Meanwhile the desktop's window events
+// wake it as well, and after one it checks again within a few milliseconds,
+// several times, before it goes back to its poll: a window just made is
+// often still being filled in, which raises no event of its own. True once
+// `done` holds; false when `limit` passed first, or at once after the check
+// when the program has been asked to quit: nothing a quitting program waits
+// for is worth its limit.
 bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = WaitLimit(),
                std::chrono::milliseconds poll = std::chrono::milliseconds(20));
 

@@ -2,6 +2,7 @@
 // user-interface thread's message queue.
 #include "platform/system/clock.h"
 #include "platform/system/message_loop.h"
+#include "platform/system/window_events.h"
 #include "util/wait.h"
 
 namespace util {
@@ -13,8 +14,12 @@ public:
     std::uint64_t TicksMs() override { return platform::TickCountMs(); }
     void WaitForEvents(std::uint32_t ms) override { platform::WaitForEvents(ms); }
     void RunPendingEvents() override { platform::PumpPendingEvents(); }
+    bool WaitThenRunEvents(std::uint32_t ms) override { return platform::WaitThenPumpEvents(ms); }
     bool QuitRequested() override { return platform::QuitRequested(); }
     void SleepQuietly(std::uint32_t ms) override { platform::SleepQuietly(ms); }
+    void StartWatchingWindows() override { platform::StartWatchingWindowEvents(); }
+    void StopWatchingWindows() override { platform::StopWatchingWindowEvents(); }
+    std::uint64_t WindowEvents() override { return platform::WindowEventCount(); }
 };
 
 }  // namespace

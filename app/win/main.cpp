@@ -36,7 +36,7 @@ int main() {
     std::unique_ptr<platform::MediaPlayer> player = platform::CreateMediaPlayer([&handlers_of_player] {
         if (handlers_of_player) handlers_of_player->OnEndOfFile();
     });
-    app::WindowHandlers handlers(window, chat, *player, settings, random, platform::MusicFolder());
+    app::WindowHandlers handlers(window, chat, *player, settings, random, platform::MusicFolder);
     handlers_of_player = &handlers;
 #ifdef ZANDOR_TEST_HOOKS
     app::InstallTestHooks(window, *player);

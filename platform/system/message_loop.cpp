@@ -22,3 +22,15 @@ bool QuitRequested() {
 }
 
 }  // namespace platform
+
+namespace platform {
+
+bool WaitThenPumpEvents(std::uint32_t ms) {
+    // MWMO_INPUTAVAILABLE: a message already queued (seen by an earlier peek
+    // but not yet handled) still ends the wait.
+    if (MsgWaitForMultipleObjectsEx(0, nullptr, ms, QS_ALLINPUT, MWMO_INPUTAVAILABLE) == WAIT_TIMEOUT) return false;
+    PumpPendingEvents();
+    return true;
+}
+
+}  // namespace platform

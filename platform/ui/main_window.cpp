@@ -78,6 +78,8 @@ struct MainWindow::Impl {
     static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
     LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
     void CreateControls();
+    // The fonts, the list's colours and the window's face.
+    void Dress();
     void ShowMenu();
     void Paint();
     void DrawButton(const DRAWITEMSTRUCT& item);
@@ -95,7 +97,6 @@ MainWindow::~MainWindow() {
 bool MainWindow::Create(WindowEvents& events) {
     Impl& m = *impl_;
     m.events = &events;
-    OleInitialize(nullptr);
 
     m.icon_big.reset(static_cast<HICON>(LoadImageW(m.instance, MAKEINTRESOURCEW(kIconResource), IMAGE_ICON, 32, 32, 0)));
     m.icon_small.reset(static_cast<HICON>(LoadImageW(m.instance, MAKEINTRESOURCEW(kIconResource), IMAGE_ICON, 16, 16, 0)));
@@ -111,12 +112,7 @@ bool MainWindow::Create(WindowEvents& events) {
     wc.lpszClassName = kClassName;
     if (!RegisterClassExW(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return false;
 
-    m.list_font = MakeFont(layout::kListPointsTenths);
-    m.label_font = MakeFont(layout::kLabelPointsTenths);
-    m.list_brush.reset(CreateSolidBrush(Colour(layout::kListBackground)));
     const auto& w = layout::kWindow;
-    m.face.Build(SkinPicture::FromResource(m.instance, kSkinResource), m.label_font.get(), Px(w.width), Px(w.height));
-
     // A tool window has no taskbar button; WS_POPUP gives no frame, title,
     // system menu or minimize and maximize boxes.
     m.window = CreateWindowExW(WS_EX_TOOLWINDOW, kClassName, kCaption, WS_POPUP | WS_CLIPCHILDREN, Px(w.left),
@@ -127,6 +123,10 @@ bool MainWindow::Create(WindowEvents& events) {
 
     m.events->OnLoad();
     m.loaded = true;
+    // The first line needs none of the looks, and the fonts and the skin's
+    // decoder cost more than all the rest of start-up: they come after it,
+    // still before the window is first seen.
+    m.Dress();
     ShowWindow(m.window, SW_SHOWNOACTIVATE);
     UpdateWindow(m.window);
     return true;
@@ -148,20 +148,28 @@ void MainWindow::Impl::CreateControls() {
                                LBS_WANTKEYBOARDINPUT,
                            Px(l.left), Px(l.top), Px(l.width), Px(l.height), window, ChildId(kIdMp3List), instance,
                            nullptr);
-    SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(list_font.get()), FALSE);
 
     // The buttons are drawn by the window from its face (WM_DRAWITEM); they
     // keep their captions as their text and take their own clicks.
     for (const auto& b : layout::kButtons) {
-        HWND label = CreateWindowExW(0, L"STATIC", b.caption, WS_CHILD | WS_VISIBLE | SS_OWNERDRAW | SS_NOTIFY,
-                                     Px(b.box.left), Px(b.box.top), Px(b.box.width), Px(b.box.height), window,
-                                     ChildId(b.id), instance, nullptr);
-        SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(label_font.get()), FALSE);
+        CreateWindowExW(0, L"STATIC", b.caption, WS_CHILD | WS_VISIBLE | SS_OWNERDRAW | SS_NOTIFY, Px(b.box.left),
+                        Px(b.box.top), Px(b.box.width), Px(b.box.height), window, ChildId(b.id), instance, nullptr);
     }
     for (const auto& s : layout::kStateLabels) {
         CreateWindowExW(0, L"STATIC", s.caption, WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, Px(s.box.left),
                         Px(s.box.top), Px(s.box.width), Px(s.box.height), window, ChildId(s.id), instance, nullptr);
     }
+}
+
+void MainWindow::Impl::Dress() {
+    list_font = MakeFont(layout::kListPointsTenths);
+    label_font = MakeFont(layout::kLabelPointsTenths);
+    list_brush.reset(CreateSolidBrush(Colour(layout::kListBackground)));
+    SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(list_font.get()), FALSE);
+    for (const auto& b : layout::kButtons)
+        SendMessageW(GetDlgItem(window, b.id), WM_SETFONT, reinterpret_cast<WPARAM>(label_font.get()), FALSE);
+    const auto& w = layout::kWindow;
+    face.Build(SkinPicture::FromResource(instance, kSkinResource), label_font.get(), Px(w.width), Px(w.height));
 }
 
 void MainWindow::Impl::ShowMenu() {

@@ -1,8 +1,11 @@
 #include "platform/ui/mci_player.h"
 
+#include <ole2.h>
+
 #include <atomic>
 #include <utility>
 
+#include "platform/ui/late_library.h"
 #include "platform/ui/mci_command.h"
 
 namespace platform {
@@ -10,6 +13,33 @@ namespace platform {
 namespace {
 
 constexpr wchar_t kNotifyClass[] = L"ZandorMciNotify";
+constexpr wchar_t kWinmm[] = L"winmm.dll";
+
+// winmm loads its sound drivers as it loads: only the first song needs it.
+MCIERROR SendMciString(const wchar_t* command, HWND notify) {
+    static const auto send = LateFunction<decltype(mciSendStringW)>(kWinmm, "mciSendStringW");
+    return send ? send(command, nullptr, 0, notify) : MCIERR_INTERNAL;
+}
+
+MCIERROR SendMciCommand(MCIDEVICEID device, UINT message, DWORD_PTR flags, DWORD_PTR parameters) {
+    static const auto send = LateFunction<decltype(mciSendCommandW)>(kWinmm, "mciSendCommandW");
+    return send ? send(device, message, flags, parameters) : MCIERR_INTERNAL;
+}
+
+MCIDEVICEID MciDeviceId(const wchar_t* alias) {
+    static const auto find = LateFunction<decltype(mciGetDeviceIDW)>(kWinmm, "mciGetDeviceIDW");
+    return find ? find(alias) : 0;
+}
+
+// The MP3 driver plays through COM objects on this thread. Setting the
+// thread up for them is slow, so it waits for the first song.
+void PrepareThreadForCom() {
+    static thread_local const bool ready = [] {
+        const auto initialize = LateFunction<decltype(OleInitialize)>(L"ole32.dll", "OleInitialize");
+        return initialize && SUCCEEDED(initialize(nullptr));
+    }();
+    (void)ready;
+}
 
 ATOM RegisterNotifyClass(WNDPROC procedure) {
     WNDCLASSEXW wc{};
@@ -29,11 +59,14 @@ std::wstring NextAlias() {
 
 }  // namespace
 
-MciPlayer::MciPlayer(std::function<void()> on_end_of_file) : on_end_of_file_(std::move(on_end_of_file)) {
+MciPlayer::MciPlayer(std::function<void()> on_end_of_file) : on_end_of_file_(std::move(on_end_of_file)) {}
+
+// A message-only window of our own receives MCI's notices, so the player
+// needs nothing from the application's windows. Made with the first song.
+void MciPlayer::MakeNotifyWindow() {
+    if (window_) return;
     static const ATOM registered = RegisterNotifyClass(&MciPlayer::WindowProc);
     (void)registered;
-    // A message-only window of our own receives MCI's notices, so the player
-    // needs nothing from the application's windows.
     window_.reset(CreateWindowExW(0, kNotifyClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                   GetModuleHandleW(nullptr), this));
 }
@@ -43,12 +76,14 @@ MciPlayer::~MciPlayer() { Close(); }
 bool MciPlayer::Open(const std::wstring& path) {
     const auto quoted = QuoteMciPath(path);
     if (!quoted) return false;
+    MakeNotifyWindow();
+    PrepareThreadForCom();
     Close();
     std::wstring alias = NextAlias();
     if (!Send(L"open " + *quoted + L" type mpegvideo alias " + alias)) return false;
     alias_ = std::move(alias);
     stopped_ = false;
-    device_ = mciGetDeviceIDW(alias_.c_str());
+    device_ = MciDeviceId(alias_.c_str());
     Send(L"set " + alias_ + L" time format milliseconds");
     if (device_ == 0 || !Send(L"play " + alias_ + L" notify", true)) {
         Close();
@@ -74,7 +109,7 @@ PlayState MciPlayer::State() const {
     // may word in the system's language.
     MCI_STATUS_PARMS status{};
     status.dwItem = MCI_STATUS_MODE;
-    if (mciSendCommandW(device_, MCI_STATUS, MCI_STATUS_ITEM, reinterpret_cast<DWORD_PTR>(&status)) != 0) {
+    if (SendMciCommand(device_, MCI_STATUS, MCI_STATUS_ITEM, reinterpret_cast<DWORD_PTR>(&status)) != 0) {
         return PlayState::stopped;
     }
     switch (status.dwReturn) {
@@ -105,7 +140,7 @@ void MciPlayer::DropQueuedNotices() {
 }
 
 bool MciPlayer::Send(const std::wstring& command, bool notify) const {
-    return mciSendStringW(command.c_str(), nullptr, 0, notify ? window_.get() : nullptr) == 0;
+    return SendMciString(command.c_str(), notify ? window_.get() : nullptr) == 0;
 }
 
 void MciPlayer::OnNotify(WPARAM flags) {

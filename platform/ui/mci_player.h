@@ -37,6 +37,7 @@ private:
     bool AtEnd() const;
     void CheckEnd();
     void DropQueuedNotices();
+    void MakeNotifyWindow();
     bool Send(const std::wstring& command, bool notify = false) const;
 
     std::function<void()> on_end_of_file_;

@@ -1,5 +1,7 @@
 #include "platform/ui/skin_picture.h"
 
+#include "platform/ui/late_library.h"
+
 namespace platform {
 
 SkinPicture SkinPicture::FromResource(HINSTANCE instance, int id) {
@@ -15,14 +17,18 @@ SkinPicture SkinPicture::FromResource(HINSTANCE instance, int id) {
     void* dst = GlobalLock(copy);
     CopyMemory(dst, bytes, size);
     GlobalUnlock(copy);
+    // The picture loader's libraries load with the first picture, not with
+    // the program: the window's first line needs none of them.
+    const auto make_stream = LateFunction<decltype(CreateStreamOnHGlobal)>(L"ole32.dll", "CreateStreamOnHGlobal");
+    const auto load_picture = LateFunction<decltype(OleLoadPicture)>(L"oleaut32.dll", "OleLoadPicture");
     IStream* stream = nullptr;
-    if (FAILED(CreateStreamOnHGlobal(copy, TRUE, &stream))) {
+    if (!make_stream || !load_picture || FAILED(make_stream(copy, TRUE, &stream))) {
         GlobalFree(copy);
         return skin;
     }
     IPicture* picture = nullptr;
-    if (SUCCEEDED(OleLoadPicture(stream, static_cast<LONG>(size), FALSE, IID_IPicture,
-                                 reinterpret_cast<void**>(&picture))))
+    if (SUCCEEDED(load_picture(stream, static_cast<LONG>(size), FALSE, IID_IPicture,
+                               reinterpret_cast<void**>(&picture))))
         skin.picture_.reset(picture);
     stream->Release();
     return skin;

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "util/wait.h"
 #include "virtual_clock.h"
@@ -153,6 +154,83 @@ TEST(WaitQuietlyUntil, RunsNoEventWhileItWaitsAndEndsAtItsLimit) {
     EXPECT_EQ(clock.ticks() - before, 333u) << "ends exactly at its limit";
     EXPECT_FALSE(handler_ran) << "no event ran inside either wait";
     EXPECT_EQ(clock.runs + clock.waits, 0);
+}
+
+// The virtual clock with the desktop's window events: while watched, each
+// one wakes the wait (as any scheduled event does) and counts.
+class WatchedClock final : public util::WaitEnvironment {
+public:
+    explicit WatchedClock(std::uint64_t now) : clock(now) {}
+    std::uint32_t TimeOfDayMs() override { return clock.TimeOfDayMs(); }
+    std::uint64_t TicksMs() override { return clock.TicksMs(); }
+    void WaitForEvents(std::uint32_t ms) override { clock.WaitForEvents(ms); }
+    void RunPendingEvents() override { clock.RunPendingEvents(); }
+    bool QuitRequested() override { return clock.QuitRequested(); }
+    void SleepQuietly(std::uint32_t ms) override { clock.SleepQuietly(ms); }
+    void StartWatchingWindows() override {
+        ++starts;
+        ++depth;
+    }
+    void StopWatchingWindows() override { --depth; }
+    std::uint64_t WindowEvents() override { return events; }
+
+    void WindowEventIn(std::uint64_t ms) {
+        clock.Schedule(ms, [this] {
+            if (depth > 0) ++events;
+        });
+    }
+
+    VirtualClock clock;
+    int starts = 0;
+    int depth = 0;
+    std::uint64_t events = 0;
+};
+
+TEST(WaitUntil, AfterAWindowEventLooksAgainSoonThenGoesBackToItsPoll) {
+    WatchedClock env(At(8, 0, 0, 0));
+    util::ScopedWaitEnvironment scoped(env);
+    const std::uint64_t t0 = env.clock.ticks();
+    std::vector<std::uint64_t> looks;
+    env.WindowEventIn(100);
+    EXPECT_FALSE(util::WaitUntil([&] {
+        looks.push_back(env.clock.ticks() - t0);
+        return false;
+    }, milliseconds(160), milliseconds(15)));
+    // The poll, the event, four quick looks (1, 2, 4, 8 ms apart), the poll.
+    const std::vector<std::uint64_t> expected{0, 15, 30, 45, 60, 75, 90, 100, 101, 103, 107, 115, 130, 145, 160};
+    EXPECT_EQ(looks, expected);
+    EXPECT_EQ(env.depth, 0) << "the watch ends with the wait";
+}
+
+TEST(WaitUntil, AWindowFilledInAfterItsEventIsSeenWithinMilliseconds) {
+    // The event comes when the window is made; what the wait needs (its
+    // caption, say) comes 3 ms later and raises none. The poll alone would
+    // see it 12 ms later.
+    WatchedClock env(At(8, 0, 0, 0));
+    util::ScopedWaitEnvironment scoped(env);
+    const std::uint64_t t0 = env.clock.ticks();
+    env.WindowEventIn(100);
+    EXPECT_TRUE(util::WaitUntil([&] { return env.clock.ticks() - t0 >= 103; }, milliseconds(1000), milliseconds(15)));
+    EXPECT_EQ(env.clock.ticks() - t0, 103u);
+}
+
+TEST(WaitUntil, WatchesWindowsOnlyWhileItRests) {
+    WatchedClock env(At(8, 0, 0, 0));
+    util::ScopedWaitEnvironment scoped(env);
+    EXPECT_TRUE(util::WaitUntil([] { return true; }, milliseconds(100)));
+    EXPECT_FALSE(util::WaitQuietlyUntil([] { return false; }, milliseconds(100)));
+    EXPECT_EQ(env.starts, 0) << "neither a wait already over nor a quiet one watches";
+
+    // A handler that waits inside the wait: both end their watches.
+    env.clock.Schedule(30, [] { util::WaitUntil([] { return false; }, milliseconds(50)); });
+    EXPECT_FALSE(util::WaitUntil([] { return false; }, milliseconds(200)));
+    EXPECT_EQ(env.starts, 2);
+    EXPECT_EQ(env.depth, 0);
+
+    // A window event while no wait watches wakes nothing and counts nothing.
+    env.WindowEventIn(10);
+    util::Pause(1);
+    EXPECT_EQ(env.events, 0u);
 }
 
 TEST(WaitUntil, SurvivesTheSteadyCountWrapping) {
