@@ -27,9 +27,19 @@ SkinPicture SkinPicture::FromResource(HINSTANCE instance, int id) {
         return skin;
     }
     IPicture* picture = nullptr;
-    if (SUCCEEDED(load_picture(stream, static_cast<LONG>(size), FALSE, IID_IPicture,
-                               reinterpret_cast<void**>(&picture))))
-        skin.picture_.reset(picture);
+    HRESULT loaded =
+        load_picture(stream, static_cast<LONG>(size), FALSE, IID_IPicture, reinterpret_cast<void**>(&picture));
+    // COM is set up with the first song; a loader that wants it before then
+    // gets it here, and reads the stream again from its start.
+    if (loaded == CO_E_NOTINITIALIZED) {
+        const auto initialize = LateFunction<decltype(OleInitialize)>(L"ole32.dll", "OleInitialize");
+        LARGE_INTEGER start{};
+        if (initialize && SUCCEEDED(initialize(nullptr)) && SUCCEEDED(stream->Seek(start, STREAM_SEEK_SET, nullptr))) {
+            loaded = load_picture(stream, static_cast<LONG>(size), FALSE, IID_IPicture,
+                                  reinterpret_cast<void**>(&picture));
+        }
+    }
+    if (SUCCEEDED(loaded)) skin.picture_.reset(picture);
     stream->Release();
     return skin;
 }
