@@ -27,7 +27,7 @@ string(SUBSTRING ${tree_hash} 0 10 tree_hash)
 set(ZANDOR_TEST_AUDIO_DIR /tmp/zandor-audio-${tree_hash} CACHE INTERNAL "Runtime directory of the tests' PulseAudio")
 
 # zandor_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [LABELS l] [MEDIA]
-#                 [SHARDS n])
+#                 [SHARDS n] [COST seconds])
 # One test program, run by ctest as one test: a Wine start costs seconds, so
 # its tests share one process and are reported by name from its XML report.
 # A Windows program takes one lane (a prefix and a display of its own) when
@@ -39,12 +39,17 @@ set(ZANDOR_TEST_AUDIO_DIR /tmp/zandor-audio-${tree_hash} CACHE INTERNAL "Runtime
 # are split n ways (GoogleTest's sharding), each share a ctest test of its own
 # (NAME.1 ... NAME.n) that takes a lane of its own, so the shares wait side by
 # side.
+# COST: about how many seconds the program (each share) takes, so that ctest
+# starts the long ones first even where it has no times of its own yet.
 function(zandor_add_test name)
-  cmake_parse_arguments(T "MEDIA" "SHARDS" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "MEDIA" "SHARDS;COST" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   zandor_warnings(${name})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main)
   set(properties TIMEOUT 600)
+  if(T_COST)
+    list(APPEND properties COST ${T_COST})
+  endif()
   if(T_LABELS)
     list(APPEND properties LABELS "${T_LABELS}")
   endif()

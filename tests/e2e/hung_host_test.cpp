@@ -142,6 +142,10 @@ TEST_F(HungHost, ForAWhileLinesArriveAgainOnceItAnswers) {
     app.ClickLabel(platform::kIdStopButton);
     EXPECT_LT(MsUntil(app, Player::stopped), kAboutTheSendLimitMs);
     ASSERT_TRUE(host.WaitForLines(1, 2, 2 * kAboutTheSendLimitMs)) << "lines arrive again";
+    // A repeat that the host took as it woke may land just before the stop.
+    testsupport::PollUntil(2 * kAboutTheSendLimitMs, [&] {
+        return EndsWith(host.ReceivedLines(1).back(), "stop'd:</b>< font . color=#000001> b.mp3");
+    });
     const auto lines = host.ReceivedLines(1);
     EXPECT_TRUE(EndsWith(lines.back(), "stop'd:</b>< font . color=#000001> b.mp3")) << lines.back();
     // Its text was taken as the host hung; its Enter gave up and was dropped.
