@@ -385,44 +385,41 @@ private:
 
 // The user's own window of each kind these routines open or wait for, open
 // before they run; every routine must leave it as it was: its text, its
-// state, open. (The host opens each new Send Instant Message window behind
-// the window in front, so a routine that took the first one it found would
-// fill the user's.)
+// state, open. One kind at a time: a routine that took the first box it
+// found would find only the newest. (The host opens each new Send Instant
+// Message window behind the window in front, so a routine that took the
+// first one it found would fill the user's.)
 TEST(UsersOwnWindows, ComeOutOfEachRoutineUntouched) {
-    using Check = std::function<void(const StandinHost&)>;
+    struct Opened {
+        std::function<void(const StandinHost&)> untouched;
+        std::function<void()> close;  // as the user closes it in the end
+    };
     struct Kind {
         const char* what;
-        std::function<Check()> open;  // opens it, and gives its check
+        std::function<Opened()> open;
     };
     // A host box of the user's, open before: still there means unpressed.
     auto host_box = [](const wchar_t* keyword, const std::string& text) {
-        return [=]() -> Check {
-            std::vector<HWND> boxes;
-            for (HWND b = nullptr; (b = FindWindowExA(nullptr, b, "#32770", "America Online")) != nullptr;) {
-                boxes.push_back(b);
-            }
+        return [=]() -> Opened {
             host::OpenKeyword(keyword);
             HWND box = nullptr;
-            EXPECT_TRUE(testsupport::WaitFor(
-                [&] {
-                    for (box = nullptr; (box = FindWindowExA(nullptr, box, "#32770", "America Online")) != nullptr;) {
-                        if (std::find(boxes.begin(), boxes.end(), box) == boxes.end()) return true;
-                    }
-                    return false;
-                },
-                10000));
-            return [box, text](const StandinHost& h) {
-                EXPECT_TRUE(IsWindow(box)) << "the user's box is open";
-                EXPECT_EQ(util::GetControlText(host::FindNthChild(hosttest::H(box), "Static", 2)),
-                          std::wstring(text.begin(), text.end()));
-                const Strings presses = LoggedStarting(h, "press &Yes");
-                EXPECT_TRUE(presses.empty());
-            };
+            EXPECT_TRUE(testsupport::WaitFor([&] { return (box = FindWindowA("#32770", "America Online")) != nullptr; },
+                                             10000));
+            return {[box, text](const StandinHost& h) {
+                        EXPECT_TRUE(IsWindow(box)) << "the user's box is open";
+                        EXPECT_EQ(util::GetControlText(host::FindNthChild(hosttest::H(box), "Static", 2)),
+                                  std::wstring(text.begin(), text.end()));
+                        EXPECT_TRUE(LoggedStarting(h, "press &").empty());
+                    },
+                    [box] {
+                        PostMessageA(box, WM_CLOSE, 0, 0);
+                        EXPECT_TRUE(testsupport::WaitForWindowGone(box, 10000));
+                    }};
         };
     };
     const Kind kinds[] = {
         {"a Send Instant Message window with a draft",
-         []() -> Check {
+         []() -> Opened {
              host::OpenKeyword(L"host:im/send/Bo");
              platform::HostWindow window = 0;
              EXPECT_TRUE(testsupport::WaitFor([&] { return (window = host::FindSendImWindow()) != 0; }, 10000));
@@ -431,73 +428,81 @@ TEST(UsersOwnWindows, ComeOutOfEachRoutineUntouched) {
              SendMessageA(GetParent(hwnd), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(hwnd), 0);
              const platform::HostWindow draft = host::FindNthChild(window, "RICHCNTL", 1);
              EXPECT_TRUE(platform::SendSetText(draft, L"a draft for Bo"));
-             return [window, draft](const StandinHost& h) {
-                 EXPECT_TRUE(platform::WindowExists(window)) << "the user's window is open";
-                 EXPECT_EQ(util::GetControlText(draft), L"a draft for Bo");
-                 EXPECT_EQ(util::GetControlText(host::FindNthChild(window, "_AOL_Edit", 1)), L"Bo");
-                 EXPECT_TRUE(LoggedStarting(h, "im Bo").empty()) << "nothing sent from it";
-             };
+             return {[window, draft](const StandinHost& h) {
+                         EXPECT_TRUE(platform::WindowExists(window)) << "the user's window is open";
+                         EXPECT_EQ(util::GetControlText(draft), L"a draft for Bo");
+                         EXPECT_EQ(util::GetControlText(host::FindNthChild(window, "_AOL_Edit", 1)), L"Bo");
+                         EXPECT_TRUE(LoggedStarting(h, "im Bo").empty()) << "nothing sent from it";
+                     },
+                     [hwnd] {
+                         PostMessageA(hwnd, WM_CLOSE, 0, 0);
+                         EXPECT_TRUE(testsupport::WaitForWindowGone(hwnd, 10000));
+                     }};
          }},
         {"an old box of the host's, saying someone is online",
          host_box(L"test://notice/Zed is online and able to receive instant messages.",
                   "Zed is online and able to receive instant messages.")},
         {"the host's save question", host_box(L"test://question/Save your changes?", "Save your changes?")},
         {"a box of another program captioned as the host's",
-         []() -> Check {
+         []() -> Opened {
              auto box = std::make_shared<ForeignBox>();
-             return [box](const StandinHost&) {
-                 testsupport::PumpMessagesFor(100);  // what was posted to it arrives
-                 EXPECT_TRUE(IsWindow(box->box()));
-                 EXPECT_EQ(ForeignBox::touches(), 0) << "never pressed or closed";
-             };
+             return {[box](const StandinHost&) {
+                         testsupport::PumpMessagesFor(100);  // what was posted to it arrives
+                         EXPECT_TRUE(IsWindow(box->box()));
+                         EXPECT_EQ(ForeignBox::touches(), 0) << "never pressed or closed";
+                     },
+                     [box] { DestroyWindow(box->box()); }};
          }},
     };
     struct Routine {
         const char* what;
-        std::function<void()> run;
-        std::function<void(const StandinHost&, int presses_before)> expect;
+        std::function<void(const std::wstring& room)> run;
+        std::function<void(const StandinHost&, const std::wstring& room, int presses_before)> expect;
     };
     const Routine routines[] = {
-        {"SendIm to a member online", [] { host::SendIm(L"Ann", L"hello"); },
-         [](const StandinHost& h, int) { EXPECT_TRUE(Logged(h, "im Ann: hello")); }},
-        {"SendIm to a name not signed on", [] { host::SendIm(L"Nobody", L"hi"); },
-         [](const StandinHost& h, int presses) {
+        {"SendIm to a member online", [](const std::wstring&) { host::SendIm(L"Ann", L"hello"); },
+         [](const StandinHost& h, const std::wstring&, int) { EXPECT_TRUE(Logged(h, "im Ann: hello")); }},
+        {"SendIm to a name not signed on", [](const std::wstring&) { host::SendIm(L"Nobody", L"hi"); },
+         [](const StandinHost& h, const std::wstring&, int presses) {
              EXPECT_TRUE(Logged(h, "im Nobody: hi"));
              EXPECT_TRUE(PressedOnce(h, presses)) << "its own box, its press posted";
          }},
-        {"IsMemberOnline", [] { EXPECT_FALSE(host::IsMemberOnline(L"Cy")) << "from the host's new answer"; },
-         [](const StandinHost& h, int presses) { EXPECT_TRUE(PressedOnce(h, presses)); }},
+        {"IsMemberOnline",
+         [](const std::wstring&) { EXPECT_FALSE(host::IsMemberOnline(L"Cy")) << "from the host's new answer"; },
+         [](const StandinHost& h, const std::wstring&, int presses) { EXPECT_TRUE(PressedOnce(h, presses)); }},
         {"a room that comes",
-         [] {
-             host::EnterRoomA(L"Town Hall");
-             std::wstring name = L"Town Hall";
+         [](const std::wstring& room) {
+             host::EnterRoomA(room);
+             std::wstring name = room;
              host::WaitForRoom(name);
          },
-         [](const StandinHost&, int) { EXPECT_EQ(util::GetWindowCaption(host::FindChatRoom()), L"Town Hall"); }},
+         [](const StandinHost&, const std::wstring& room, int) {
+             EXPECT_EQ(util::GetWindowCaption(host::FindChatRoom()), room);
+         }},
         {"a full room",
-         [] {
+         [](const std::wstring&) {
              host::EnterRoomB(L"Crowded");
              std::wstring name = L"Crowded";
              host::WaitForRoom(name);
          },
-         [](const StandinHost& h, int presses) { EXPECT_TRUE(PressedOnce(h, presses)); }},
+         [](const StandinHost& h, const std::wstring&, int presses) { EXPECT_TRUE(PressedOnce(h, presses)); }},
     };
     util::ScopedWaitLimit limit(kLongLimit);
-    // All at once: each window must survive every routine with the others
-    // about.
     StandinHost host(
         WithSettings({{"im.online", "Ann"}, {"room.full", "Crowded"}, {"room.delay", "300"}, {"sendim.behind", "1"}}));
-    std::vector<std::pair<const char*, Check>> open;
-    for (const Kind& kind : kinds) open.emplace_back(kind.what, kind.open());
-    for (const Routine& routine : routines) {
-        SCOPED_TRACE(routine.what);
-        const int presses = CountLogged(host, "press OK");
-        EXPECT_LT(Lasted(routine.run), kQuick) << "it found its own window or box";
-        routine.expect(host, presses);
-        for (const auto& [what, untouched] : open) {
-            SCOPED_TRACE(what);
-            untouched(host);
+    int n = 0;
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.what);
+        const std::wstring room = L"Town Hall " + std::to_wstring(++n);
+        const Opened opened = kind.open();
+        for (const Routine& routine : routines) {
+            SCOPED_TRACE(routine.what);
+            const int presses = CountLogged(host, "press OK");
+            EXPECT_LT(Lasted([&] { routine.run(room); }), kQuick) << "it found its own window or box";
+            routine.expect(host, room, presses);
+            opened.untouched(host);
         }
+        opened.close();
     }
 }
 
