@@ -338,12 +338,15 @@ TEST(IsMemberOnline, ClosesItsWindowAlsoWhenItGivesUp) {
     }
 }
 
-// True once the host logs one "press OK" more than `before`, and no more.
-bool PressedOnce(const StandinHost& host, int before) {
-    const bool pressed = host.WaitForHostLog("press OK") &&
-                         testsupport::WaitFor([&] { return CountLogged(host, "press OK") > before; }, 10000);
+// Once the host logs one "press OK" more than `before`, and no more.
+testing::AssertionResult PressedOnce(const StandinHost& host, int before) {
+    testsupport::WaitFor([&] { return CountLogged(host, "press OK") > before; }, 10000);
     testsupport::PumpMessagesFor(100);
-    return pressed && CountLogged(host, "press OK") == before + 1;
+    const int presses = CountLogged(host, "press OK") - before;
+    if (presses == 1) return testing::AssertionSuccess();
+    testing::AssertionResult failure = testing::AssertionFailure() << presses << " presses; the host's log:";
+    for (const std::string& line : host.HostLog()) failure << "\n  " << line;
+    return failure;
 }
 
 // A dialog of this test's process captioned as the host's box, with an
