@@ -7,6 +7,7 @@
 #include "host/keyword.h"
 #include "host/links.h"
 #include "host/message_box.h"
+#include "host/open_before.h"
 #include "host/window_kinds.h"
 #include "platform/host/message.h"
 #include "util/wait.h"
@@ -20,25 +21,38 @@ namespace {
 constexpr int kSendIcon = 9;
 constexpr int kAskIcon = 10;
 constexpr int kFirstIcons = 3;
+constexpr char kSendImCaption[] = "Send Instant Message";
 
 HostWindow FirstRichText(HostWindow window) { return platform::FindChildWindow(window, 0, cls::kRichText); }
 
 void OpenSendImWindow(const std::wstring& name) { OpenKeyword(links::kSendInstantMessage + name); }
+
+// The first Send Instant Message window in z-order that was not open
+// before `before`: the one the routine's keyword opened, not the user's.
+HostWindow FindNewSendImWindow(const OpenBefore& before) {
+    const HostWindow mdi = FindMdiClient();
+    HostWindow window = 0;
+    do {
+        window = platform::FindChildWindowWithText(mdi, window, cls::kDocument, kSendImCaption);
+    } while (before.Had(window));
+    return window;
+}
 
 }  // namespace
 
 HostWindow FindImWindow() { return FindDocumentWindow(kinds::InstantMessage()); }
 
 HostWindow FindSendImWindow() {
-    return platform::FindChildWindowWithText(FindMdiClient(), 0, cls::kDocument, "Send Instant Message");
+    return platform::FindChildWindowWithText(FindMdiClient(), 0, cls::kDocument, kSendImCaption);
 }
 
 void SendIm(const std::wstring& name, const std::wstring& message) {
+    const OpenBefore before = OpenBefore::Now();
     OpenSendImWindow(name);
     HostWindow window = 0, text = 0, send = 0;
     const bool ready = util::WaitUntil([&] {
         util::RunPendingEvents();
-        window = FindSendImWindow();
+        window = FindNewSendImWindow(before);
         text = FirstRichText(window);
         send = FindNthChild(window, cls::kIcon, kSendIcon);
         return window != 0 && text != 0 && send != 0;
@@ -46,14 +60,15 @@ void SendIm(const std::wstring& name, const std::wstring& message) {
     // A text the window did not take would leave whatever it held before
     // to be sent.
     if (!ready || !platform::SendSetText(text, message)) return;
+    // Only a box that comes after the send answers it.
+    const OpenBefore before_send = OpenBefore::Now();
     util::ClickControl(send);
 
     HostWindow box = 0;
     util::WaitUntil([&] {
         util::RunPendingEvents();
-        box = FindMessageBox();
-        window = FindSendImWindow();
-        return box != 0 || window == 0;
+        box = FindNewMessageBox(before_send);
+        return box != 0 || !platform::WindowExists(window);
     });
     if (box == 0) return;
     const HostWindow button = platform::FindChildWindow(box, 0, cls::kButton);
@@ -63,31 +78,41 @@ void SendIm(const std::wstring& name, const std::wstring& message) {
 }
 
 bool IsMemberOnline(const std::wstring& name) {
+    const OpenBefore before = OpenBefore::Now();
     OpenSendImWindow(name);
     // The window is ready once it holds its tenth icon, which is none of
     // its first three (a window whose controls are still coming is not).
+    // `window` keeps the last one seen, to be closed if it never gets ready.
     HostWindow window = 0, ask = 0;
     const bool ready = util::WaitUntil([&] {
         util::RunPendingEvents();
-        window = FindSendImWindow();
+        const HostWindow found = FindNewSendImWindow(before);
+        if (found == 0) return false;
+        window = found;
         const HostWindow text = FirstRichText(window);
         ask = FindNthChild(window, cls::kIcon, kAskIcon);
         for (int n = 1; n <= kFirstIcons; ++n) {
             if (ask == FindNthChild(window, cls::kIcon, n)) return false;
         }
-        return window != 0 && text != 0 && ask != 0;
+        return text != 0 && ask != 0;
     });
-    if (!ready) return false;
+    if (!ready) {
+        util::RequestClose(window);
+        return false;
+    }
     util::RunPendingEvents();
+    // Only a box that comes after the question answers it.
+    const OpenBefore before_ask = OpenBefore::Now();
     util::ClickControl(ask);
 
     HostWindow box = 0, ok = 0;
     if (!util::WaitUntil([&] {
             util::RunPendingEvents();
-            box = FindMessageBox();
+            box = FindNewMessageBox(before_ask);
             ok = FindMessageBoxOk(box);
             return box != 0 && ok != 0;
         })) {
+        util::RequestClose(window);
         return false;
     }
     // The box may show a few words before its answer.

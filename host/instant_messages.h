@@ -17,8 +17,13 @@ HostWindow FindImWindow();
 // The first document window captioned "Send Instant Message", or 0.
 HostWindow FindSendImWindow();
 
+// Both routines below work only on what they opened: the Send Instant
+// Message window that was not open before the call, and a message box of
+// the host's process that was not open before their click. A window or box
+// the user or another program had open is never filled, pressed or closed.
+
 // Opens the Send Instant Message window for `name`, puts `message` in it
-// and sends it, then waits until the window has gone or the host's message
+// and sends it, then waits until that window has gone or the host's message
 // box shows: the box is pressed with its first button and the window
 // closed. Each wait ends after the library's wait limit, and the routine
 // then gives up closing nothing. A message the window did not take is not
@@ -29,8 +34,9 @@ void SendIm(const std::wstring& name, const std::wstring& message);
 // whether the member can receive instant messages: true when the host's
 // answer says "is online and able to receive". The answer box is pressed
 // with OK and the window closed. Each wait ends after the library's wait
-// limit, which answers false; the window and a box that shows no answer in
-// time are still closed.
+// limit, which answers false; the window is closed all the same (also when
+// it never got ready or no answer came), and so is a box that shows no
+// answer in time.
 bool IsMemberOnline(const std::wstring& name);
 
 // Instant messages on or off for everyone, or for one screen name: SendIm

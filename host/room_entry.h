@@ -8,7 +8,8 @@ namespace host {
 
 // Open the room `name` through the room link of its kind (public rooms,
 // rooms members made, private rooms), the name appended as given. They do
-// not wait: WaitForRoom does.
+// not wait: WaitForRoom does. Each notes the windows open before it acts,
+// for the WaitForRoom that follows.
 void EnterRoomA(const std::wstring& name);
 void EnterRoomB(const std::wstring& name);
 void EnterRoomC(const std::wstring& name);
@@ -18,6 +19,10 @@ void EnterRoomC(const std::wstring& name);
 // caption normalised the same way is that name, or the host's message box
 // with an "OK" button shows; a box is then pressed with its OK button until
 // it has gone. Each of the two waits ends after the library's wait limit.
+// Only a box of the host's process that was not open before the last room
+// entry counts (or, with no entry since the last wait, before this call):
+// a box the user or another program had open neither ends the wait nor is
+// pressed.
 std::wstring WaitForRoom(std::wstring& name);
 
 // Empties the "richcntlreadonly" view of the frontmost document window,

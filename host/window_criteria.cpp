@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "text/case.h"
+
 namespace host {
 namespace {
 
@@ -15,7 +17,7 @@ int CountOf(const WindowSummary& summary, std::string_view class_name) {
 
 bool HasChildWithText(const WindowSummary& summary, const ChildWithText& rule) {
     return std::any_of(summary.children.begin(), summary.children.end(), [&](const ChildSummary& c) {
-        return SameClass(c.class_name, rule.class_name) && c.text == rule.text;
+        return SameClass(c.class_name, rule.class_name) && SameWindowName(c.text, rule.text);
     });
 }
 
@@ -38,10 +40,15 @@ bool SameClass(std::string_view a, std::string_view b) {
            std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return FoldAscii(x) == FoldAscii(y); });
 }
 
+bool SameWindowName(const std::wstring& text, const std::wstring& name) {
+    if (text.size() != name.size()) return false;
+    return text == name || text::UpperText(text) == text::UpperText(name);
+}
+
 bool CaptionMatches(const CaptionRule& rule, const std::wstring& caption) {
     switch (rule.kind) {
     case CaptionRule::Kind::Any: return true;
-    case CaptionRule::Kind::Equals: return caption == rule.text;
+    case CaptionRule::Kind::Equals: return SameWindowName(caption, rule.text);
     case CaptionRule::Kind::StartsWith: return caption.compare(0, rule.text.size(), rule.text) == 0;
     case CaptionRule::Kind::FoundWithin: {
         const std::size_t at = caption.find(rule.text);

@@ -24,7 +24,7 @@ ChildCount Needs(std::string class_name, int count = 1);
 ChildCount Lacks(std::string class_name);
 ChildCount Exactly(std::string class_name, int count);
 
-// A direct child of the class whose window text is exactly `text`.
+// A direct child of the class named `text` (SameWindowName).
 struct ChildWithText {
     std::string class_name;
     std::wstring text;
@@ -40,7 +40,7 @@ struct ChildWithChild {
 struct CaptionRule {
     enum class Kind {
         Any,         // the caption is not looked at
-        Equals,      // the caption is `text`, letter for letter
+        Equals,      // the caption is `text` by SameWindowName
         StartsWith,  // `text` stands at position 1
         FoundWithin  // the first `text` starts at a position no later than `within` (1-based)
     };
@@ -75,6 +75,11 @@ struct WindowSummary {
 
 // Class names compare without regard to (ASCII) case, as window classes do.
 bool SameClass(std::string_view a, std::string_view b);
+// A caption or a control's text against the name looked for, as the window
+// manager's search by window name compares them: without regard to letter
+// case (platform/host/window.h). The tests by position stay letter for
+// letter.
+bool SameWindowName(const std::wstring& text, const std::wstring& name);
 
 bool CaptionMatches(const CaptionRule& rule, const std::wstring& caption);
 bool Matches(const WindowCriteria& criteria, const WindowSummary& summary);

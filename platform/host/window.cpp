@@ -15,12 +15,7 @@ HostWindow FindTopWindow(const std::string& class_name) {
 }
 
 HostWindow FindTopWindowWithText(const std::string& class_name, const std::wstring& text) {
-    const std::string name = ToAnsi(text);
-    for (HWND found = FindWindowExA(nullptr, nullptr, class_name.c_str(), name.c_str()); found;
-         found = FindWindowExA(nullptr, found, class_name.c_str(), name.c_str())) {
-        if (StoredWindowText(FromHwnd(found)) == text) return FromHwnd(found);
-    }
-    return 0;
+    return FromHwnd(FindWindowA(class_name.c_str(), ToAnsi(text).c_str()));
 }
 
 std::vector<HostWindow> TopLevelWindows() {
@@ -39,8 +34,7 @@ HostWindow FindTopWindowOfProcess(const std::string& class_name, const std::wstr
          found = FindWindowExA(nullptr, found, class_name.c_str(), name.c_str())) {
         const HostWindow window = FromHwnd(found);
         if (std::binary_search(skip.begin(), skip.end(), window)) continue;
-        if (WindowProcessId(window) != process_id) continue;
-        if (StoredWindowText(window) == text) return window;
+        if (WindowProcessId(window) == process_id) return window;
     }
     return 0;
 }

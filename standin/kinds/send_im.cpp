@@ -17,6 +17,8 @@
 //   sendim.answer.first   a text the box shows first, until the answer
 //   sendim.icons.ms       the window opens with its first three icons and
 //                         gets the other seven this many ms later
+//   sendim.behind         1: the window opens behind the document window in
+//                         front, which keeps the front (the user's own)
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -24,6 +26,7 @@
 #include "chat.h"
 #include "controls.h"
 #include "document.h"
+#include "frame.h"
 #include "host_log.h"
 #include "kinds/layout_styles.h"
 #include "later.h"
@@ -143,8 +146,10 @@ bool SendImHook(Document&, HWND hwnd, UINT msg, WPARAM wp, LPARAM, LRESULT& resu
 }  // namespace
 
 void OpenLinkedSendIm(const std::string& address) {
+    HWND front = FindWindowExA(MdiClientOf(HostFrame()), nullptr, "AOL Child", nullptr);
     if (HWND window = OpenDocument(kSendImWindow.name, kCaption)) {
         SetWindowTextA(GetDlgItem(window, kAddressId), address.c_str());
+        if (front && Setting("sendim.behind") == "1") BringDocumentToTop(front);
     }
 }
 

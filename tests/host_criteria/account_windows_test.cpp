@@ -95,7 +95,9 @@ TEST(AccountWindowKinds, EachByItsCaptionAndTheControlsTheRoutineUses) {
     const Case cases[] = {
         {"parental", ParentalControls, Summary(L"Parental Controls", {{"_AOL_Icon", L""}}), true},
         {"parental: no icon yet", ParentalControls, Summary(L"Parental Controls", {{"_AOL_Static", L""}}), false},
-        {"parental: caption exactly", ParentalControls, Summary(L"parental controls", {{"_AOL_Icon", L""}}), false},
+        {"parental: caption in any letter case", ParentalControls, Summary(L"parental CONTROLS", {{"_AOL_Icon", L""}}),
+         true},
+        {"parental: caption whole", ParentalControls, Summary(L"Parental Controls ", {{"_AOL_Icon", L""}}), false},
         {"request", ProfileRequest, Summary(L"Get a Member's Profile", {{"_AOL_Edit", L""}, {"_AOL_Icon", L""}}), true},
         {"request: no edit", ProfileRequest, Summary(L"Get a Member's Profile", {{"_AOL_Icon", L""}}), false},
         {"request: no icon", ProfileRequest, Summary(L"Get a Member's Profile", {{"_AOL_Edit", L""}}), false},
@@ -106,6 +108,10 @@ TEST(AccountWindowKinds, EachByItsCaptionAndTheControlsTheRoutineUses) {
         {"preferences: no General", Preferences, Summary(L"Preferences", without(0)), false},
         {"preferences: no Marketing", Preferences, Summary(L"Preferences", without(3)), false},
         {"preferences: another caption", Preferences, Summary(L"Mail Preferences", labels), false},
+        {"preferences: labels in any letter case", Preferences,
+         Summary(L"Preferences", {{"_AOL_Static", L"GENERAL"}, {"_AOL_Static", L"mail"}, {"_AOL_Static", L"Font"},
+                                  {"_AOL_Static", L"marketing"}}),
+         true},
     };
     for (const Case& c : cases) EXPECT_EQ(host::Matches(c.kind(), c.summary), c.matches) << c.what;
 }

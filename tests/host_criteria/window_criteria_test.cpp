@@ -71,7 +71,8 @@ TEST(WindowKinds, EachKindAgainstTheWindowsItMustAndMustNotTake) {
         {"member: no checkbox", Member, Children({"_AOL_Glyph", "_AOL_Static", "_AOL_Icon", "_AOL_Icon"}), false},
 
         {"compose: the Send Now label", SendNow, Children({"_AOL_Static=To:", "_AOL_Static=Send Now", "RICHCNTL"}), true},
-        {"compose: text compared exactly", SendNow, Children({"_AOL_Static=send now", "_AOL_Static=Send Now "}), false},
+        {"compose: the text in any letter case", SendNow, Children({"_AOL_Static=SEND now"}), true},
+        {"compose: the text whole", SendNow, Children({"_AOL_Static=Send Now ", "_AOL_Static=Send No"}), false},
         {"compose: the text on another class", SendNow, Children({"_AOL_Icon=Send Now"}), false},
         {"compose: class without regard to case", SendNow, Children({"_aol_static=Send Now"}), true},
 
@@ -84,11 +85,14 @@ TEST(WindowKinds, EachKindAgainstTheWindowsItMustAndMustNotTake) {
         {"mailbox: a page outside a tab control", Mailbox, Children({"_AOL_TabPage", "_AOL_TabControl"}), false},
         {"mailbox: a page in another class", Mailbox, Children({"_AOL_Static>_AOL_TabPage"}), false},
 
-        {"saved mail: its caption exactly", SavedMail, Children({}, L"Incoming/Saved Mail"), true},
-        {"saved mail: another case", SavedMail, Children({}, L"Incoming/saved mail"), false},
-        {"error: its caption exactly", ErrorReport, Children({}, L"Error"), true},
+        {"saved mail: its caption", SavedMail, Children({}, L"Incoming/Saved Mail"), true},
+        {"saved mail: in another letter case", SavedMail, Children({}, L"Incoming/saved mail"), true},
+        {"error: its caption", ErrorReport, Children({}, L"Error"), true},
+        {"error: in capitals", ErrorReport, Children({}, L"ERROR"), true},
         {"error: a longer caption", ErrorReport, Children({}, L"Errors"), false},
-        {"write mail: its caption exactly", WriteMail, Children({}, L"Write Mail"), true},
+        {"write mail: its caption", WriteMail, Children({}, L"Write Mail"), true},
+        {"write mail: in small letters", WriteMail, Children({}, L"write mail"), true},
+        {"write mail: a space more", WriteMail, Children({}, L"Write  Mail"), false},
 
         {"welcome: by its caption alone", Welcome, Children({}, L"Welcome, Zed!"), true},
         {"welcome: another caption", Welcome, Children(room, L"Room 1"), false},
@@ -140,11 +144,20 @@ TEST(WindowCriteria, CaptionRules) {
     const Case cases[] = {
         {Kind::Any, L"", 0, L"anything", true},
         {Kind::Equals, L"Incoming/Saved Mail", 0, L"Incoming/Saved Mail", true},
-        {Kind::Equals, L"Incoming/Saved Mail", 0, L"incoming/saved mail", false},
+        // A whole caption matches as the search by window name does: any
+        // letter case, beyond ASCII too; nothing more, nothing less.
+        {Kind::Equals, L"Incoming/Saved Mail", 0, L"incoming/saved mail", true},
+        {Kind::Equals, L"Incoming/Saved Mail", 0, L"INCOMING/SAVED MAIL", true},
+        {Kind::Equals, L"Caf\u00E9", 0, L"CAF\u00C9", true},
         {Kind::Equals, L"Incoming/Saved Mail", 0, L"Incoming/Saved Mail ", false},
+        {Kind::Equals, L"Incoming/Saved Mail", 0, L"Incoming/Saved Mai", false},
+        {Kind::Equals, L"Error", 0, L"", false},
+        // A test by position counts letter case.
         {Kind::StartsWith, L"Ab", 0, L"Ab", true},
         {Kind::StartsWith, L"Ab", 0, L"A", false},
+        {Kind::StartsWith, L"Ab", 0, L"ab", false},
         {Kind::FoundWithin, L"x", 2, L"ax", true},
+        {Kind::FoundWithin, L"x", 2, L"aX", false},
         {Kind::FoundWithin, L"x", 2, L"aax", false},
         {Kind::FoundWithin, L"x", 2, L"aaxx", false},
         {Kind::FoundWithin, L"x", 2, L"", false},
