@@ -33,7 +33,7 @@ done
 wants() { [ ${#suites[@]} -eq 0 ] || [[ " ${suites[*]} " == *" $1 "* ]]; }
 suites=("$@")
 jobs="${ZANDOR_JOBS:-2}"
-lane_count="${ZANDOR_TEST_LANES:-4}"
+lane_count="${ZANDOR_TEST_LANES:-6}"
 failed_steps=()
 failed_tests=()
 passed=0
