@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_input.h"
-#include "util/list_fields.h"
+#include "desktop/list_fields.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 
 #include "platform/host/message.h"
 #include "platform/system/files.h"
-#include "tests/util/scratch_dir.h"
-#include "util/files.h"
-#include "util/list_fields.h"
+#include "tests/desktop/scratch_dir.h"
+#include "desktop/files.h"
+#include "desktop/list_fields.h"
 #include "util/wait.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "util/sounds.h"
+#include "desktop/sounds.h"
 
 #include "platform/host/sound.h"
 #include "platform/system/files.h"
 #include "platform/ui/mci_command.h"
-#include "util/files.h"
+#include "desktop/files.h"
 
 namespace util {
 namespace {

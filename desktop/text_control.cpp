@@ -1,4 +1,4 @@
-#include "util/text_control.h"
+#include "desktop/text_control.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -7,7 +7,7 @@
 
 #include "platform/host/message.h"
 #include "platform/system/ansi.h"
-#include "util/files.h"
+#include "desktop/files.h"
 
 namespace util {
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "util/files.h"
+#include "desktop/files.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "util/list_fields.h"
+#include "desktop/list_fields.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include <string>
 
 #include "util/list_control.h"
-#include "util/text_control.h"
+#include "desktop/text_control.h"
 
 namespace util {
 

@@ -1,4 +1,4 @@
-#include "util/files.h"
+#include "desktop/files.h"
 
 #include <new>
 #include <optional>
@@ -7,7 +7,7 @@
 #include "platform/system/ansi.h"
 #include "platform/system/clock.h"
 #include "platform/system/files.h"
-#include "util/list_fields.h"
+#include "desktop/list_fields.h"
 #include "util/wait.h"
 
 namespace util {

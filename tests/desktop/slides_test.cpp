@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/host/message.h"
-#include "util/slides.h"
+#include "desktop/slides.h"
 #include "util/wait.h"
 
 namespace {

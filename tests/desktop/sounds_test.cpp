@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <string>
 
-#include "tests/util/scratch_dir.h"
-#include "util/sounds.h"
+#include "tests/desktop/scratch_dir.h"
+#include "desktop/sounds.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "util/list_fields.h"
+#include "desktop/list_fields.h"
 
 #include <cstring>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "util/slides.h"
+#include "desktop/slides.h"
 
 #include <chrono>
 #include <cmath>
