@@ -4,13 +4,13 @@
 #include <optional>
 #include <string_view>
 
+#include "desktop/list_fields.h"
 #include "platform/system/ansi.h"
 #include "platform/system/clock.h"
 #include "platform/system/files.h"
-#include "desktop/list_fields.h"
 #include "util/wait.h"
 
-namespace util {
+namespace desktop {
 namespace {
 
 using namespace std::string_view_literals;
@@ -27,7 +27,7 @@ public:
         if (ran_ && now - last_ < kIntervalMs) return;
         ran_ = true;
         last_ = now;
-        RunPendingEvents();
+        util::RunPendingEvents();
     }
 
 private:
@@ -80,7 +80,7 @@ bool WriteText(platform::ReplacingFile& file, const std::wstring& text) {
     return true;
 }
 
-void SaveItems(const std::wstring& path, const ListControl& list) {
+void SaveItems(const std::wstring& path, const util::ListControl& list) {
     SaveWhole(path, [&list](platform::ReplacingFile& file) {
         const auto count = list.TryCount();
         if (!count) return false;
@@ -93,7 +93,7 @@ void SaveItems(const std::wstring& path, const ListControl& list) {
     });
 }
 
-void LoadItems(const std::wstring& path, ListControl& list) {
+void LoadItems(const std::wstring& path, util::ListControl& list) {
     ForEachField(path, [&list](const std::wstring& field) { list.Add(field); });
 }
 
@@ -156,12 +156,12 @@ void LoadTextFromFile(TextControl& control, const std::wstring& path) {
     }
 }
 
-void SaveListToFile(const std::wstring& path, const ListControl& list) { SaveItems(path, list); }
-void SaveComboToFile(const std::wstring& path, const ComboControl& combo) { SaveItems(path, combo); }
-void LoadListFromFile(const std::wstring& path, ListControl& list) { LoadItems(path, list); }
-void LoadComboFromFile(const std::wstring& path, ComboControl& combo) { LoadItems(path, combo); }
+void SaveListToFile(const std::wstring& path, const util::ListControl& list) { SaveItems(path, list); }
+void SaveComboToFile(const std::wstring& path, const util::ComboControl& combo) { SaveItems(path, combo); }
+void LoadListFromFile(const std::wstring& path, util::ListControl& list) { LoadItems(path, list); }
+void LoadComboFromFile(const std::wstring& path, util::ComboControl& combo) { LoadItems(path, combo); }
 
-void SavePairedLists(const std::wstring& path, const ListControl& first, const ListControl& second) {
+void SavePairedLists(const std::wstring& path, const util::ListControl& first, const util::ListControl& second) {
     SaveWhole(path, [&first, &second](platform::ReplacingFile& file) {
         const auto count = first.TryCount();
         if (!count) return false;
@@ -177,7 +177,7 @@ void SavePairedLists(const std::wstring& path, const ListControl& first, const L
     });
 }
 
-void LoadPairedLists(const std::wstring& path, ListControl& first, ListControl& second) {
+void LoadPairedLists(const std::wstring& path, util::ListControl& first, util::ListControl& second) {
     ForEachField(path, [&first, &second](const std::wstring& field) {
         const std::size_t star = field.find(L'*');
         if (star == std::wstring::npos) {
@@ -190,7 +190,7 @@ void LoadPairedLists(const std::wstring& path, ListControl& first, ListControl& 
     });
 }
 
-std::wstring JoinListItems(const ListControl& list) {
+std::wstring JoinListItems(const util::ListControl& list) {
     if (list.ItemText(0).empty()) return {};
     std::wstring joined;
     const int count = list.Count();
@@ -203,4 +203,4 @@ std::wstring JoinListItems(const ListControl& list) {
     return joined;
 }
 
-}  // namespace util
+}  // namespace desktop

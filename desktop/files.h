@@ -21,10 +21,10 @@
 #include <cstdint>
 #include <string>
 
-#include "util/list_control.h"
 #include "desktop/text_control.h"
+#include "util/list_control.h"
 
-namespace util {
+namespace desktop {
 
 // A text file larger than this loads as if it could not be read; lists load
 // field by field and have no such limit.
@@ -50,21 +50,21 @@ void SaveTextToFile(const TextControl& control, const std::wstring& path);
 void LoadTextFromFile(TextControl& control, const std::wstring& path);
 
 // Every item followed by CR LF; an empty list gives an empty file.
-void SaveListToFile(const std::wstring& path, const ListControl& list);
-void SaveComboToFile(const std::wstring& path, const ComboControl& combo);
+void SaveListToFile(const std::wstring& path, const util::ListControl& list);
+void SaveComboToFile(const std::wstring& path, const util::ComboControl& combo);
 // Every field of the file appended as an item.
-void LoadListFromFile(const std::wstring& path, ListControl& list);
-void LoadComboFromFile(const std::wstring& path, ComboControl& combo);
+void LoadListFromFile(const std::wstring& path, util::ListControl& list);
+void LoadComboFromFile(const std::wstring& path, util::ComboControl& combo);
 
 // One line per item of the first list: the item, "*", the second list's item
 // at the same index (empty where it has none), CR LF.
-void SavePairedLists(const std::wstring& path, const ListControl& first, const ListControl& second);
+void SavePairedLists(const std::wstring& path, const util::ListControl& first, const util::ListControl& second);
 // Every field split at its first "*": the part before to the first list, the
 // rest to the second. A field without "*" goes whole to the second list and
 // an empty item to the first, so the two lists stay in step.
-void LoadPairedLists(const std::wstring& path, ListControl& first, ListControl& second);
+void LoadPairedLists(const std::wstring& path, util::ListControl& first, util::ListControl& second);
 
 // "(a), (b), (c)"; empty when item 0 is empty.
-std::wstring JoinListItems(const ListControl& list);
+std::wstring JoinListItems(const util::ListControl& list);
 
-}  // namespace util
+}  // namespace desktop

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <utility>
 
-namespace util {
+namespace desktop {
 namespace {
 
 bool IsLineEnd(int c) { return c == '\r' || c == '\n'; }
@@ -95,4 +95,4 @@ bool FieldReader::Next(std::string& field) {
     return true;
 }
 
-}  // namespace util
+}  // namespace desktop

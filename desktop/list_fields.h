@@ -15,7 +15,7 @@
 #include <functional>
 #include <string>
 
-namespace util {
+namespace desktop {
 
 class FieldReader {
 public:
@@ -47,4 +47,4 @@ private:
     bool after_comma_ = false;  // a field must follow, even an empty one
 };
 
-}  // namespace util
+}  // namespace desktop

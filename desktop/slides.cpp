@@ -8,7 +8,7 @@
 #include "platform/system/clock.h"
 #include "util/wait.h"
 
-namespace util {
+namespace desktop {
 namespace {
 
 enum class Axis { kLeft, kTop };
@@ -20,9 +20,9 @@ double Coordinate(const TwipsBox& box, Axis axis) { return axis == Axis::kLeft ?
 template <typename Out>
 void Slide(SlidingWindow& window, Axis axis, double step, Out out) {
     const std::uint64_t start = platform::TickCountMs();
-    const auto limit = static_cast<std::uint64_t>(WaitLimit().count());
+    const auto limit = static_cast<std::uint64_t>(util::WaitLimit().count());
     for (;;) {
-        RunPendingEvents();
+        util::RunPendingEvents();
         const auto before = window.Box();
         if (!before) return;
         const double next = std::floor(Coordinate(*before, axis)) + step;
@@ -62,7 +62,7 @@ void WindowSlide::MoveTo(int left, int top) {
     // Handed to the window's own thread: the step is there once that thread
     // has run it. One that does not run it within the send limit leaves the
     // window where it was, which ends the slide.
-    WaitUntil(
+    util::WaitUntil(
         [this, left, top] {
             const auto box = platform::ReadWindowBox(window_);
             return !box || (box->left == left && box->top == top);
@@ -103,4 +103,4 @@ void SlideUp(platform::HostWindow window) { SlideHandle(window, SlideUp); }
 void SlideLeft(platform::HostWindow window) { SlideHandle(window, SlideLeft); }
 void SlideRight(platform::HostWindow window) { SlideHandle(window, SlideRight); }
 
-}  // namespace util
+}  // namespace desktop

@@ -16,7 +16,7 @@
 
 #include "platform/host/window.h"
 
-namespace util {
+namespace desktop {
 
 // Place and size in twips.
 struct TwipsBox {
@@ -64,4 +64,4 @@ void SlideUp(platform::HostWindow window);
 void SlideLeft(platform::HostWindow window);
 void SlideRight(platform::HostWindow window);
 
-}  // namespace util
+}  // namespace desktop

@@ -1,11 +1,11 @@
 #include "desktop/sounds.h"
 
+#include "desktop/files.h"
 #include "platform/host/sound.h"
 #include "platform/system/files.h"
 #include "platform/ui/mci_command.h"
-#include "desktop/files.h"
 
-namespace util {
+namespace desktop {
 namespace {
 
 // The command word, one space and the quoted path. A path with a space goes
@@ -30,4 +30,4 @@ void PlayWave(const std::wstring& path) {
 void PlayMedia(const std::wstring& path) { SendFileCommand(L"play", path); }
 void StopMedia(const std::wstring& path) { SendFileCommand(L"stop", path); }
 
-}  // namespace util
+}  // namespace desktop

@@ -4,7 +4,7 @@
 // plays on in the background. Nothing is reported.
 #include <string>
 
-namespace util {
+namespace desktop {
 
 // A wave file in the background, replacing one still playing; a file that is
 // no playable wave stays silent (no default sound).
@@ -17,4 +17,4 @@ void PlayWave(const std::wstring& path);
 void PlayMedia(const std::wstring& path);
 void StopMedia(const std::wstring& path);
 
-}  // namespace util
+}  // namespace desktop

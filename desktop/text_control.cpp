@@ -5,11 +5,11 @@
 #include <new>
 #include <string>
 
+#include "desktop/files.h"
 #include "platform/host/message.h"
 #include "platform/system/ansi.h"
-#include "desktop/files.h"
 
-namespace util {
+namespace desktop {
 
 // The buffer is sized by the length the window reports and terminated. A
 // text longer than a file load may put there is not read at all: a part of
@@ -33,4 +33,4 @@ std::wstring EditTextControl::Text() const { return TryText().value_or(std::wstr
 
 void EditTextControl::SetText(const std::wstring& text) { platform::SendSetText(edit_, text); }
 
-}  // namespace util
+}  // namespace desktop

@@ -6,7 +6,7 @@
 
 #include "platform/host/window.h"
 
-namespace util {
+namespace desktop {
 
 class TextControl {
 public:
@@ -36,4 +36,4 @@ private:
     platform::HostWindow edit_;
 };
 
-}  // namespace util
+}  // namespace desktop

@@ -8,15 +8,15 @@
 #include <string_view>
 #include <vector>
 
-#include "fuzz/fuzz_input.h"
 #include "desktop/list_fields.h"
+#include "fuzz/fuzz_input.h"
 
 namespace {
 
 using Fields = std::vector<std::string>;
 
 Fields Split(std::string_view file, std::size_t per_read) {
-    util::FieldReader reader([&file, per_read](char* buffer, std::size_t size) {
+    desktop::FieldReader reader([&file, per_read](char* buffer, std::size_t size) {
         const std::size_t n = std::min({size, per_read, file.size()});
         std::memcpy(buffer, file.data(), n);
         file.remove_prefix(n);
@@ -63,12 +63,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t per_read = data[0] % 8 + 1;
     const std::string_view file(reinterpret_cast<const char*>(data) + 1, size - 1);
 
-    const Fields fields = Split(file, util::FieldReader::kChunkBytes);
+    const Fields fields = Split(file, desktop::FieldReader::kChunkBytes);
     const Fields by_pieces = Split(file, per_read);
     FUZZ_CHECK(by_pieces == fields, Shown(file), Shown(by_pieces), Shown(fields));
 
     const std::string joined = Join(fields);
-    const Fields again = Split(joined, util::FieldReader::kChunkBytes);
+    const Fields again = Split(joined, desktop::FieldReader::kChunkBytes);
     FUZZ_CHECK(again == fields, Shown(joined), Shown(again), Shown(fields));
 
     if (std::all_of(fields.begin(), fields.end(), Plain)) {

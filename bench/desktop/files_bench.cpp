@@ -136,10 +136,10 @@ void Lists(int n, int rounds) {
     const std::wstring ours_path = dir + L"\\ours.txt", bare_path = dir + L"\\bare.txt";
     std::vector<double> save, bare_save, load, bare_load;
     for (int r = 0; r < rounds; ++r) {
-        save.push_back(Time([&] { util::SaveListToFile(ours_path, list); }));
+        save.push_back(Time([&] { desktop::SaveListToFile(ours_path, list); }));
         bare_save.push_back(Time([&] { BareSave(bare_path, list); }));
         MemoryList a, b;
-        load.push_back(Time([&] { util::LoadListFromFile(ours_path, a); }));
+        load.push_back(Time([&] { desktop::LoadListFromFile(ours_path, a); }));
         bare_load.push_back(Time([&] { BareLoad(bare_path, b); }));
         if (a.items != list.items || b.items != list.items) std::printf("  (lists differ!)\n");
     }
@@ -161,7 +161,7 @@ void Search(int n, int rounds) {
     bool found = false;
     int seen = 0;
     for (int r = 0; r < rounds; ++r) {
-        ours.push_back(Time([&] { found = util::FileExists(pattern); }));
+        ours.push_back(Time([&] { found = desktop::FileExists(pattern); }));
         bare.push_back(Time([&] { seen = BareSearch(ansi_pattern); }));
     }
     if (found || seen != n + 2) std::printf("  (search saw %d entries, found %d)\n", seen, found);

@@ -11,11 +11,11 @@
 #include <utility>
 #include <vector>
 
+#include "desktop/files.h"
+#include "desktop/list_fields.h"
 #include "platform/host/message.h"
 #include "platform/system/files.h"
 #include "tests/desktop/scratch_dir.h"
-#include "desktop/files.h"
-#include "desktop/list_fields.h"
 #include "util/wait.h"
 
 namespace {
@@ -36,7 +36,7 @@ public:
     Items items;
 };
 
-class MemoryText final : public util::TextControl {
+class MemoryText final : public desktop::TextControl {
 public:
     explicit MemoryText(std::wstring initial = L"") : text(std::move(initial)) {}
     std::wstring Text() const override { return text; }
@@ -46,7 +46,7 @@ public:
 
 Items Loaded(const std::wstring& path) {
     MemoryList list;
-    util::LoadListFromFile(path, list);
+    desktop::LoadListFromFile(path, list);
     return list.items;
 }
 
@@ -70,7 +70,7 @@ TEST(ListFiles, SavedListsLoadBackExceptWhereTheFieldSyntaxSplitsOrTrims) {
     };
     for (const Case& c : cases) {
         const std::wstring path = dir.Write(L"list.txt", "old content that must go\r\n");
-        util::SaveListToFile(path, MemoryList(c.saved));
+        desktop::SaveListToFile(path, MemoryList(c.saved));
         EXPECT_EQ(ScratchDir::Read(path), c.bytes) << c.what;
         EXPECT_EQ(Loaded(path), c.loaded) << c.what;
     }
@@ -81,8 +81,8 @@ TEST(ListFiles, LoadingAppendsAndNeverClears) {
     ScratchDir dir;
     const std::wstring path = dir.Write(L"list.txt", "b\r\nc\r\n");
     MemoryList list({L"a"});
-    util::LoadListFromFile(path, list);
-    util::LoadComboFromFile(path, list);
+    desktop::LoadListFromFile(path, list);
+    desktop::LoadComboFromFile(path, list);
     EXPECT_EQ(list.items, (Items{L"a", L"b", L"c", L"b", L"c"}));
 }
 
@@ -110,10 +110,10 @@ TEST(ListFiles, PairedListsRoundTripAndTheirLosses) {
     };
     for (const Case& c : cases) {
         const std::wstring path = dir / L"pairs.txt";
-        util::SavePairedLists(path, MemoryList(c.first), MemoryList(c.second));
+        desktop::SavePairedLists(path, MemoryList(c.first), MemoryList(c.second));
         EXPECT_EQ(ScratchDir::Read(path), c.bytes) << c.what;
         MemoryList first, second;
-        util::LoadPairedLists(path, first, second);
+        desktop::LoadPairedLists(path, first, second);
         EXPECT_EQ(first.items, c.first_back) << c.what;
         EXPECT_EQ(second.items, c.second_back) << c.what;
     }
@@ -122,7 +122,7 @@ TEST(ListFiles, PairedListsRoundTripAndTheirLosses) {
 TEST(ListFiles, APairedFieldWithoutStarGoesWholeToTheSecondList) {
     ScratchDir dir;
     MemoryList first, second;
-    util::LoadPairedLists(dir.Write(L"pairs.txt", "solo\r\nk*v\r\n"), first, second);
+    desktop::LoadPairedLists(dir.Write(L"pairs.txt", "solo\r\nk*v\r\n"), first, second);
     EXPECT_EQ(first.items, (Items{L"", L"k"})) << "an empty item keeps the lists in step";
     EXPECT_EQ(second.items, (Items{L"solo", L"v"}));
 }
@@ -131,15 +131,15 @@ TEST(TextFiles, EachSaveAndLoadAddsOneLineEnd) {
     ScratchDir dir;
     const std::wstring path = dir / L"text.txt";
     MemoryText box(L"line 1\r\nCaf\u00E9");
-    util::SaveTextToFile(box, path);
+    desktop::SaveTextToFile(box, path);
     EXPECT_EQ(ScratchDir::Read(path), "line 1\r\nCaf\xE9\r\n");
-    util::LoadTextFromFile(box, path);
+    desktop::LoadTextFromFile(box, path);
     EXPECT_EQ(box.text, L"line 1\r\nCaf\u00E9\r\n");
-    util::SaveTextToFile(box, path);
-    util::LoadTextFromFile(box, path);
+    desktop::SaveTextToFile(box, path);
+    desktop::LoadTextFromFile(box, path);
     EXPECT_EQ(box.text, L"line 1\r\nCaf\u00E9\r\n\r\n");
 
-    util::SaveTextToFile(MemoryText(), path);
+    desktop::SaveTextToFile(MemoryText(), path);
     EXPECT_EQ(ScratchDir::Read(path), "\r\n") << "an empty text gives just the line end";
 }
 
@@ -148,10 +148,10 @@ TEST(TextFiles, AFileThatCannotBeReadEmptiesTheBox) {
     dir.MakeDir(L"folder");
     for (const std::wstring& path : {dir / L"missing.txt", dir / L"folder", std::wstring()}) {
         MemoryText box(L"before");
-        util::LoadTextFromFile(box, path);
+        desktop::LoadTextFromFile(box, path);
         EXPECT_EQ(box.text, L"") << std::string(path.begin(), path.end());
         MemoryList list({L"kept"});
-        util::LoadListFromFile(path, list);
+        desktop::LoadListFromFile(path, list);
         EXPECT_EQ(list.items, Items{L"kept"}) << "nothing appended";
     }
 }
@@ -162,7 +162,7 @@ TEST(TextFiles, BinaryAndHugeFilesLoadAndEnd) {
     for (int i = 0; i < 4096; ++i) binary.push_back(static_cast<char>((i * 131 + 7) & 0xFF));
     const std::wstring bin_path = dir.Write(L"binary.bin", binary);
     MemoryText box;
-    util::LoadTextFromFile(box, bin_path);
+    desktop::LoadTextFromFile(box, bin_path);
     EXPECT_EQ(box.text.size(), binary.size()) << "one character for every byte, NULs included";
     EXPECT_FALSE(Loaded(bin_path).empty());
 
@@ -180,7 +180,7 @@ TEST(TextFiles, BinaryAndHugeFilesLoadAndEnd) {
     const Items fields = Loaded(huge);
     ASSERT_EQ(fields.size(), 100000u);
     EXPECT_EQ(fields.back(), std::wstring(998, L'h'));
-    util::LoadTextFromFile(box, huge);
+    desktop::LoadTextFromFile(box, huge);
     EXPECT_EQ(box.text.size(), 100000u * line.size());
 }
 
@@ -199,7 +199,7 @@ TEST(SavingFiles, TheOldFileStaysWholeUntilTheNewOneIsComplete) {
         void Add(const std::wstring&) override {}
     } watching;
     watching.path = &path;
-    util::SaveListToFile(path, watching);
+    desktop::SaveListToFile(path, watching);
     EXPECT_EQ(watching.seen, (std::vector<std::string>(3, "old\r\n")));
     EXPECT_EQ(ScratchDir::Read(path), "0\r\n1\r\n2\r\n");
 }
@@ -214,17 +214,17 @@ TEST(SavingFiles, ATargetThatCannotBeWrittenKeepsItsContent) {
     ASSERT_NE(holder, INVALID_HANDLE_VALUE);
     const MemoryList list({L"new"});
     for (const std::wstring& path : {read_only, locked}) {
-        util::SaveListToFile(path, list);
-        util::SaveTextToFile(MemoryText(L"new"), path);
-        util::SavePairedLists(path, list, list);
+        desktop::SaveListToFile(path, list);
+        desktop::SaveTextToFile(MemoryText(L"new"), path);
+        desktop::SavePairedLists(path, list, list);
         EXPECT_EQ(ScratchDir::Read(path), "keep\r\n") << std::string(path.begin(), path.end());
         platform::ReplacingFile file(path);
         file.Write("new");
         EXPECT_FALSE(file.Commit()) << "not reported as saved";
     }
     CloseHandle(holder);
-    util::SaveListToFile(dir / L"no such folder\\list.txt", list);
-    util::SaveListToFile(dir.MakeDir(L"folder"), list);
+    desktop::SaveListToFile(dir / L"no such folder\\list.txt", list);
+    desktop::SaveListToFile(dir.MakeDir(L"folder"), list);
     EXPECT_EQ(dir.Listing(), L"folder;locked.txt;ro.txt;") << "no file made, none left beside";
 }
 
@@ -280,14 +280,14 @@ TEST(SavingFiles, LinksSharedFilesAndOtherNamesAreSavedThroughToTheFile) {
     const std::wstring real = dir.Write(L"real.txt", "old\r\n");
     const std::wstring link = MakeSymbolicLink(dir, L"link.txt", L"real.txt");
     ASSERT_FALSE(link.empty()) << "no symbolic link could be made here";
-    util::SaveListToFile(link, MemoryList({L"through the link"}));
+    desktop::SaveListToFile(link, MemoryList({L"through the link"}));
     EXPECT_EQ(ScratchDir::Read(real), "through the link\r\n") << "the file the link points to is saved";
     EXPECT_TRUE(SameFile(link, real)) << "the link is still a link";
 
     const std::wstring first = dir.Write(L"first.txt", "old\r\n");
     const std::wstring second = dir / L"second.txt";
     ASSERT_TRUE(CreateHardLinkW(second.c_str(), first.c_str(), nullptr));
-    util::SaveTextToFile(MemoryText(L"both names"), second);
+    desktop::SaveTextToFile(MemoryText(L"both names"), second);
     EXPECT_EQ(ScratchDir::Read(first), "both names\r\n") << "the other name sees the new content";
     EXPECT_TRUE(SameFile(first, second));
 
@@ -297,7 +297,7 @@ TEST(SavingFiles, LinksSharedFilesAndOtherNamesAreSavedThroughToTheFile) {
     const HANDLE holder = CreateFileW(held.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                       OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(holder, INVALID_HANDLE_VALUE);
-    util::SavePairedLists(held, MemoryList({L"k"}), MemoryList({L"v"}));
+    desktop::SavePairedLists(held, MemoryList({L"k"}), MemoryList({L"v"}));
     EXPECT_EQ(ScratchDir::Read(held), "k*v\r\n") << "the new content whole, the old one's longer tail gone";
     char seen[16] = {};
     DWORD got = 0;
@@ -317,7 +317,7 @@ TEST(SavingFiles, APathNearMaxPathIsSaved) {
         const std::wstring path = dir.Write(std::wstring(name_length, L'n'), "old\r\n");
         ASSERT_EQ(path.size(), length);
         ASSERT_EQ(ScratchDir::Read(path), "old\r\n") << "the file system takes the path";
-        util::SaveListToFile(path, MemoryList({L"new"}));
+        desktop::SaveListToFile(path, MemoryList({L"new"}));
         EXPECT_EQ(ScratchDir::Read(path), "new\r\n") << length;
         DeleteFileW(path.c_str());
         EXPECT_EQ(dir.Listing(), L"") << "nothing left beside";
@@ -327,7 +327,7 @@ TEST(SavingFiles, APathNearMaxPathIsSaved) {
 TEST(SavingFiles, AHiddenFileStaysHidden) {
     ScratchDir dir;
     const std::wstring path = dir.Write(L"hidden.txt", "old\r\n", FILE_ATTRIBUTE_HIDDEN);
-    util::SaveListToFile(path, MemoryList({L"new"}));
+    desktop::SaveListToFile(path, MemoryList({L"new"}));
     EXPECT_EQ(ScratchDir::Read(path), "new\r\n");
     EXPECT_TRUE(GetFileAttributesW(path.c_str()) & FILE_ATTRIBUTE_HIDDEN);
 }
@@ -364,7 +364,7 @@ LRESULT CALLBACK ScriptedProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             return static_cast<LRESULT>(s.items[wp].size());
         case WM_GETTEXTLENGTH:
             if (s.hung_text) hold();
-            if (s.huge_text) return static_cast<LRESULT>(util::kMaxTextFileBytes) + 1;
+            if (s.huge_text) return static_cast<LRESULT>(desktop::kMaxTextFileBytes) + 1;
             return static_cast<LRESULT>(s.text.size());
         case WM_GETTEXT:
             lstrcpynW(reinterpret_cast<wchar_t*>(lp), s.text.c_str(), static_cast<int>(wp));
@@ -428,7 +428,7 @@ TEST(SavingFiles, AFileIsNotSavedWithoutWhatCouldNotBeRead) {
     ScratchDir dir;
     ScriptedWindow window;
     util::ListBoxControl list(window.Handle());
-    util::EditTextControl box(window.Handle());
+    desktop::EditTextControl box(window.Handle());
     struct Case {
         const char* what;
         void (*set)(Script&);
@@ -445,13 +445,13 @@ TEST(SavingFiles, AFileIsNotSavedWithoutWhatCouldNotBeRead) {
         c.set(g_script);
         const std::wstring path = dir.Write(L"kept.txt", "old\r\n");
         const bool about_text = g_script.items.empty();
-        if (about_text) util::SaveTextToFile(box, path);
-        else util::SaveListToFile(path, list);
+        if (about_text) desktop::SaveTextToFile(box, path);
+        else desktop::SaveListToFile(path, list);
         window.Release();
-        if (!about_text) util::SavePairedLists(path, list, MemoryList({L"x"}));
+        if (!about_text) desktop::SavePairedLists(path, list, MemoryList({L"x"}));
         window.Release();
         if (g_script.huge_item >= 0 || g_script.hung_item >= 0) {
-            util::SavePairedLists(path, MemoryList({L"x", L"y", L"z"}), list);
+            desktop::SavePairedLists(path, MemoryList({L"x", L"y", L"z"}), list);
             window.Release();
         }
         EXPECT_EQ(ScratchDir::Read(path), "old\r\n") << c.what;
@@ -460,15 +460,15 @@ TEST(SavingFiles, AFileIsNotSavedWithoutWhatCouldNotBeRead) {
     // What can be read is saved: empty items, an empty text.
     g_script = {};
     g_script.items = {L"a", L"", L"c"};
-    util::SaveListToFile(dir / L"kept.txt", list);
+    desktop::SaveListToFile(dir / L"kept.txt", list);
     EXPECT_EQ(ScratchDir::Read(dir / L"kept.txt"), "a\r\n\r\nc\r\n");
-    util::SaveTextToFile(box, dir / L"kept.txt");
+    desktop::SaveTextToFile(box, dir / L"kept.txt");
     EXPECT_EQ(ScratchDir::Read(dir / L"kept.txt"), "\r\n");
 }
 
 // A box whose conversions run out of memory, as a text of tens of MB can in
 // a 32-bit program.
-class OutOfMemoryText final : public util::TextControl {
+class OutOfMemoryText final : public desktop::TextControl {
 public:
     std::wstring Text() const override { throw std::bad_alloc(); }
     void SetText(const std::wstring& t) override {
@@ -482,9 +482,9 @@ TEST(TextFiles, RunningOutOfMemoryLeavesTheFileAndEmptiesTheBox) {
     ScratchDir dir;
     const std::wstring path = dir.Write(L"kept.txt", "old\r\n");
     OutOfMemoryText box;
-    util::SaveTextToFile(box, path);
+    desktop::SaveTextToFile(box, path);
     EXPECT_EQ(ScratchDir::Read(path), "old\r\n");
-    util::LoadTextFromFile(box, path);
+    desktop::LoadTextFromFile(box, path);
     EXPECT_EQ(box.text, L"") << "as a file that could not be read";
     struct Failing final : util::ListControl {
         int Count() const override { return 2; }
@@ -494,8 +494,8 @@ TEST(TextFiles, RunningOutOfMemoryLeavesTheFileAndEmptiesTheBox) {
         }
         void Add(const std::wstring&) override { throw std::bad_alloc(); }
     } items;
-    util::SaveListToFile(path, items);
-    util::LoadListFromFile(path, items);
+    desktop::SaveListToFile(path, items);
+    desktop::LoadListFromFile(path, items);
     EXPECT_EQ(ScratchDir::Read(path), "old\r\n");
     EXPECT_EQ(dir.Listing(), L"kept.txt;");
 }
@@ -511,20 +511,20 @@ TEST(RealControls, ListComboAndEditWindowsRoundTrip) {
     auto h = [](HWND w) { return static_cast<platform::HostWindow>(reinterpret_cast<std::uintptr_t>(w)); };
     util::ListBoxControl list_control(h(list));
     util::ComboBoxControl combo_control(h(combo));
-    util::EditTextControl edit_control(h(edit));
+    desktop::EditTextControl edit_control(h(edit));
 
     const std::wstring path = dir.Write(L"list.txt", "zeta\r\nalpha\r\nCaf\xE9\r\n");
-    util::LoadListFromFile(path, list_control);
-    util::SaveComboToFile(dir / L"copy.txt", combo_control);
+    desktop::LoadListFromFile(path, list_control);
+    desktop::SaveComboToFile(dir / L"copy.txt", combo_control);
     EXPECT_EQ(ScratchDir::Read(dir / L"copy.txt"), "") << "an empty combo box";
-    util::LoadComboFromFile(path, combo_control);
-    util::SaveComboToFile(dir / L"copy.txt", combo_control);
+    desktop::LoadComboFromFile(path, combo_control);
+    desktop::SaveComboToFile(dir / L"copy.txt", combo_control);
     EXPECT_EQ(ScratchDir::Read(dir / L"copy.txt"), "zeta\r\nalpha\r\nCaf\xE9\r\n");
-    EXPECT_EQ(util::JoinListItems(list_control), L"(zeta), (alpha), (Caf\u00E9)");
+    EXPECT_EQ(desktop::JoinListItems(list_control), L"(zeta), (alpha), (Caf\u00E9)");
 
-    util::LoadTextFromFile(edit_control, path);
+    desktop::LoadTextFromFile(edit_control, path);
     EXPECT_EQ(edit_control.Text(), L"zeta\r\nalpha\r\nCaf\u00E9\r\n");
-    util::SaveTextToFile(edit_control, dir / L"text.txt");
+    desktop::SaveTextToFile(edit_control, dir / L"text.txt");
     EXPECT_EQ(ScratchDir::Read(dir / L"text.txt"), "zeta\r\nalpha\r\nCaf\xE9\r\n\r\n");
     for (HWND w : {list, combo, edit}) DestroyWindow(w);
 }
@@ -543,7 +543,7 @@ TEST(ListFiles, LoadingLetsPendingEventsRun) {
         void Add(const std::wstring&) override { alive.push_back(IsWindow(window) != FALSE); }
     } probe;
     probe.window = window;
-    util::LoadListFromFile(path, probe);
+    desktop::LoadListFromFile(path, probe);
     EXPECT_EQ(probe.alive, (std::vector<bool>{false, false}));
     DestroyWindow(window);
 }
@@ -560,7 +560,7 @@ TEST(Joining, ItemsInParenthesesSeparatedByCommas) {
         {{L"", L"b"}, L""},
         {{L"a", L"", L"c, d"}, L"(a), (), (c, d)"},
     };
-    for (const Case& c : cases) EXPECT_EQ(util::JoinListItems(MemoryList(c.items)), c.joined);
+    for (const Case& c : cases) EXPECT_EQ(desktop::JoinListItems(MemoryList(c.items)), c.joined);
 }
 
 class Attributes : public ::testing::Test {
@@ -599,29 +599,29 @@ TEST_F(Attributes, TheSearchFindsOnlyPlainFiles) {
         {dir / L"sub\\..\\plain.txt", true},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(util::FileExists(c.path), c.exists) << std::string(c.path.begin(), c.path.end());
+        EXPECT_EQ(desktop::FileExists(c.path), c.exists) << std::string(c.path.begin(), c.path.end());
     }
 }
 
 TEST_F(Attributes, ReadAndSetWholeForFilesTheSearchFinds) {
-    EXPECT_EQ(util::ReadFileAttributes(read_only) & ~0x20, 1);
-    EXPECT_EQ(util::ReadFileAttributes(hidden), 0) << "the search does not find it";
-    EXPECT_EQ(util::ReadFileAttributes(folder), 0);
-    EXPECT_EQ(util::ReadFileAttributes(dir / L"*.txt"), 0) << "a pattern names no one file";
+    EXPECT_EQ(desktop::ReadFileAttributes(read_only) & ~0x20, 1);
+    EXPECT_EQ(desktop::ReadFileAttributes(hidden), 0) << "the search does not find it";
+    EXPECT_EQ(desktop::ReadFileAttributes(folder), 0);
+    EXPECT_EQ(desktop::ReadFileAttributes(dir / L"*.txt"), 0) << "a pattern names no one file";
 
-    util::MakeFileHidden(read_only);
+    desktop::MakeFileHidden(read_only);
     EXPECT_EQ(Bits(read_only) & ~0x20u, 2u) << "hidden alone: read-only cleared";
-    util::MakeFileReadOnly(plain);
+    desktop::MakeFileReadOnly(plain);
     EXPECT_EQ(Bits(plain) & ~0x20u, 1u);
-    util::MakeFileNormal(plain);
+    desktop::MakeFileNormal(plain);
     EXPECT_EQ(Bits(plain) & ~0x20u, 0u);
-    EXPECT_EQ(util::ReadFileAttributes(plain) & ~0x20, 0);
+    EXPECT_EQ(desktop::ReadFileAttributes(plain) & ~0x20, 0);
 
-    util::MakeFileNormal(hidden);
+    desktop::MakeFileNormal(hidden);
     EXPECT_EQ(Bits(hidden) & ~0x20u, 2u) << "not found, so not changed";
-    util::MakeFileReadOnly(dir / L"*.txt");
+    desktop::MakeFileReadOnly(dir / L"*.txt");
     EXPECT_EQ(Bits(plain) & ~0x20u, 0u) << "a pattern changes nothing";
-    util::MakeFileHidden(sub);
+    desktop::MakeFileHidden(sub);
     EXPECT_EQ(Bits(sub), 0x10u);
 }
 

@@ -15,9 +15,9 @@ namespace {
 using Fields = std::vector<std::string>;
 
 // Every field of `bytes`, handed to the reader at most `step` bytes a read.
-Fields Read(const std::string& bytes, std::size_t step = util::FieldReader::kChunkBytes) {
+Fields Read(const std::string& bytes, std::size_t step = desktop::FieldReader::kChunkBytes) {
     std::size_t at = 0;
-    util::FieldReader reader([&](char* buffer, std::size_t size) {
+    desktop::FieldReader reader([&](char* buffer, std::size_t size) {
         const std::size_t n = std::min({size, step, bytes.size() - at});
         std::memcpy(buffer, bytes.data() + at, n);
         at += n;
@@ -61,7 +61,7 @@ TEST(FieldSyntax, FieldsEndAtCommasAndLineEnds) {
 }
 
 TEST(FieldSyntax, ALineEndAcrossTwoReadsIsOneLineEnd) {
-    const std::string edge(util::FieldReader::kChunkBytes - 1, 'x');
+    const std::string edge(desktop::FieldReader::kChunkBytes - 1, 'x');
     EXPECT_EQ(Read(edge + "\r\ny"), (Fields{edge, "y"}));
     EXPECT_EQ(Read("\"" + edge + "\r\ny\",z"), (Fields{edge + "\r\ny", "z"})) << "inside quotes";
 }

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/host/message.h"
 #include "desktop/slides.h"
+#include "platform/host/message.h"
 #include "util/wait.h"
 
 namespace {
@@ -80,11 +80,11 @@ TEST_F(Slides, EachDirectionStepsTwentyPixelsUntilItsEndHolds) {
         int end_left, end_top;
     };
     const Case cases[] = {
-        {"down from 0: to the first top past 7200 twips", util::SlideDown, 10, 0, 25, 10, 500},
-        {"down from past the end: one step all the same", util::SlideDown, 10, 600, 1, 10, 620},
-        {"up from 100 until above minus the height (150)", util::SlideUp, 10, 100, 13, 10, -160},
-        {"left from 0 until beyond minus the width (200)", util::SlideLeft, 0, 10, 11, -220, 10},
-        {"right from 0 until past the screen's width", util::SlideRight, 0, 10, static_cast<size_t>(screen / 20 + 1),
+        {"down from 0: to the first top past 7200 twips", desktop::SlideDown, 10, 0, 25, 10, 500},
+        {"down from past the end: one step all the same", desktop::SlideDown, 10, 600, 1, 10, 620},
+        {"up from 100 until above minus the height (150)", desktop::SlideUp, 10, 100, 13, 10, -160},
+        {"left from 0 until beyond minus the width (200)", desktop::SlideLeft, 0, 10, 11, -220, 10},
+        {"right from 0 until past the screen's width", desktop::SlideRight, 0, 10, static_cast<size_t>(screen / 20 + 1),
          (screen / 20 + 1) * 20, 10},
     };
     for (const Case& c : cases) {
@@ -101,7 +101,7 @@ TEST_F(Slides, EachDirectionStepsTwentyPixelsUntilItsEndHolds) {
 TEST_F(Slides, AWindowClosedMidSlideEndsIt) {
     HWND hwnd = Make(10, 0, 200, 150);
     g_moves.close_after = 3;
-    util::SlideDown(H(hwnd));
+    desktop::SlideDown(H(hwnd));
     EXPECT_FALSE(IsWindow(hwnd));
     EXPECT_EQ(g_moves.positions.size(), 3u);
 }
@@ -111,17 +111,17 @@ TEST_F(Slides, MinimizedAndMaximizedWindowsStayWhereTheyAreAndHiddenOnesSlide) {
     for (int show : {SW_SHOWMINNOACTIVE, SW_SHOWMAXIMIZED}) {
         HWND hwnd = Make(10, 0, 200, 150, show);
         const RECT before = Rect(hwnd);
-        util::SlideDown(H(hwnd));
-        util::SlideRight(H(hwnd));
+        desktop::SlideDown(H(hwnd));
+        desktop::SlideRight(H(hwnd));
         const RECT after = Rect(hwnd);
         EXPECT_EQ(after.left, before.left) << show;
         EXPECT_EQ(after.top, before.top) << show;
     }
     HWND hidden = Make(10, 0, 200, 150, SW_HIDE);
-    util::SlideDown(H(hidden));
+    desktop::SlideDown(H(hidden));
     EXPECT_EQ(Rect(hidden).top, 500);
     EXPECT_FALSE(IsWindowVisible(hidden));
-    util::SlideDown(0);  // no window at all
+    desktop::SlideDown(0);  // no window at all
 }
 
 // A window of a thread of its own, which runs its messages until told to
@@ -168,25 +168,25 @@ private:
 TEST_F(Slides, AWindowOfAnotherThreadSlidesAndOneThatHangsDoesNotHoldTheCaller) {
     const platform::ScopedSendLimit limit(std::chrono::milliseconds(200));
     WindowOfAnotherThread other;
-    util::SlideDown(H(other.Hwnd()));
+    desktop::SlideDown(H(other.Hwnd()));
     EXPECT_EQ(Rect(other.Hwnd()).top, 500) << "every step landed";
 
     other.Hold();
     const ULONGLONG start = GetTickCount64();
-    util::SlideUp(H(other.Hwnd()));
+    desktop::SlideUp(H(other.Hwnd()));
     const ULONGLONG took = GetTickCount64() - start;
     EXPECT_LT(took, 2000u) << "gave up at the send limit";
     other.Release();
 }
 
 // A window in twips whose steps are recorded.
-class TwipsWindow final : public util::SlidingWindow {
+class TwipsWindow final : public desktop::SlidingWindow {
 public:
-    util::TwipsBox box;
+    desktop::TwipsBox box;
     std::vector<double> tops_set;
     bool movable = true;
 
-    std::optional<util::TwipsBox> Box() const override { return box; }
+    std::optional<desktop::TwipsBox> Box() const override { return box; }
     void SetLeft(double twips) override {
         if (movable) box.left = twips;
     }
@@ -200,21 +200,21 @@ public:
 TEST(SlideSteps, AFractionOfATwipIsDroppedBeforeTheStep) {
     TwipsWindow w;
     w.box = {0, 150.5, 3000, 2000};
-    util::SlideDown(w);
+    desktop::SlideDown(w);
     ASSERT_FALSE(w.tops_set.empty());
     EXPECT_EQ(w.tops_set.front(), 450);
     EXPECT_EQ(w.tops_set.back(), 7350);
 
     w.box = {0, -150.5, 3000, 2000};
     w.tops_set.clear();
-    util::SlideUp(w);
+    desktop::SlideUp(w);
     EXPECT_EQ(w.tops_set.front(), -451);
 }
 
 TEST(SlideSteps, AWindowThatDoesNotMoveOrIsMovedBackStillEnds) {
     TwipsWindow stuck;
     stuck.movable = false;
-    util::SlideDown(stuck);
+    desktop::SlideDown(stuck);
     EXPECT_EQ(stuck.tops_set.size(), 1u);
 
     // Another handler puts the window back at the top between the steps.
@@ -234,7 +234,7 @@ TEST(SlideSteps, AWindowThatDoesNotMoveOrIsMovedBackStillEnds) {
     util::ScopedWaitEnvironment scoped(pulling);
     {
         util::ScopedWaitLimit limit(std::chrono::milliseconds(200));
-        util::SlideDown(pulled);  // would go on for ever: ends at the wait limit
+        desktop::SlideDown(pulled);  // would go on for ever: ends at the wait limit
     }
     EXPECT_GT(pulled.tops_set.size(), 1u);
     EXPECT_EQ(pulled.box.top, 300);

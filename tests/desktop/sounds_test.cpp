@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <string>
 
-#include "tests/desktop/scratch_dir.h"
 #include "desktop/sounds.h"
+#include "tests/desktop/scratch_dir.h"
 
 namespace {
 
@@ -95,10 +95,10 @@ TEST_F(Sounds, MediaPlaysAndStopsAlsoWithSpacesOrCommandWordsInTheName) {
     for (const std::wstring& path :
          {MediaPath(L"one.mp3"), MediaPath(L"with space.mp3"), dir.Write(L"song wait notify.mp3", mp3)}) {
         const std::string what(path.begin(), path.end());
-        util::PlayMedia(path);
+        desktop::PlayMedia(path);
         EXPECT_TRUE(PumpUntil([] { return Modes().find("playing") != std::string::npos; }, 15000))
             << what << ": " << Modes();
-        util::StopMedia(path);
+        desktop::StopMedia(path);
         EXPECT_EQ(Modes().find("playing"), std::string::npos) << what << ": " << Modes();
         Mci("close all");
     }
@@ -107,7 +107,7 @@ TEST_F(Sounds, MediaPlaysAndStopsAlsoWithSpacesOrCommandWordsInTheName) {
 TEST_F(Sounds, AWavePlaysInTheBackground) {
     const std::wstring wav = dir.Write(L"tone.wav", Wave(2));
     ASSERT_FALSE(WavePlaying());
-    util::PlayWave(wav);
+    desktop::PlayWave(wav);
     EXPECT_TRUE(WavePlaying()) << "returns while the sound plays";
     Sleep(1000);
     EXPECT_TRUE(WavePlaying()) << "still playing after a second: the sound reached the device";
@@ -117,10 +117,10 @@ TEST_F(Sounds, AWavePlaysInTheBackground) {
 TEST_F(Sounds, ASecondWaveReplacesTheFirstAndAFileThatIsNoWaveMakesNoSound) {
     const std::wstring long_wave = dir.Write(L"long.wav", Wave(6));
     const std::wstring short_wave = dir.Write(L"short.wav", Wave(1));
-    util::PlayWave(long_wave);
+    desktop::PlayWave(long_wave);
     ASSERT_TRUE(WavePlaying());
     const ULONGLONG start = GetTickCount64();
-    util::PlayWave(short_wave);
+    desktop::PlayWave(short_wave);
     EXPECT_TRUE(WavePlaying()) << "the second plays";
     EXPECT_TRUE(PumpUntil([] { return !WavePlaying(); }, 4000)) << "silent once the second has ended";
     EXPECT_LT(GetTickCount64() - start, 4000u) << "the first did not play on";
@@ -139,7 +139,7 @@ TEST_F(Sounds, ASecondWaveReplacesTheFirstAndAFileThatIsNoWaveMakesNoSound) {
     RegSetValueExW(current, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(long_wave.c_str()),
                    static_cast<DWORD>((long_wave.size() + 1) * sizeof(wchar_t)));
     for (const std::string& bytes : {std::string("not a wave at all"), std::string("RIFF\x10\0\0\0WAVEjunkjunk", 16)}) {
-        util::PlayWave(dir.Write(L"noise.wav", bytes));
+        desktop::PlayWave(dir.Write(L"noise.wav", bytes));
         EXPECT_TRUE(PumpUntil([] { return !WavePlaying(); }, 1000)) << "nothing plays: " << bytes;
         sndPlaySoundA(nullptr, 0);
     }
@@ -152,16 +152,16 @@ TEST_F(Sounds, StoppingAFileThatIsNotPlayingLeavesAnotherAsItIs) {
     const std::string mp3 = ScratchDir::Read(MediaPath(L"one.mp3"));
     ASSERT_NE(mp3, "<missing>");
     const std::wstring idle = dir.Write(L"idle.mp3", mp3);
-    util::StopMedia(idle);
+    desktop::StopMedia(idle);
     EXPECT_EQ(OpenDevices(), 0) << "nothing opened, nothing plays";
-    util::PlayMedia(MediaPath(L"one.mp3"));
+    desktop::PlayMedia(MediaPath(L"one.mp3"));
     ASSERT_TRUE(PumpUntil([] { return Modes().find("playing") != std::string::npos; }, 15000)) << Modes();
     // Paused, the other file holds its state however short it is: a stop
     // that reached it would leave it stopped.
     const std::string other = Mci("sysinfo all name 1 open");
     Mci("pause \"" + other + "\"");
     ASSERT_EQ(Modes(), "paused;");
-    util::StopMedia(idle);
+    desktop::StopMedia(idle);
     EXPECT_EQ(Modes(), "paused;") << "the other file is as it was";
 }
 
@@ -180,9 +180,9 @@ TEST_F(Sounds, PathsThatFindNoFileOrCannotBeQuotedMakeNoSound) {
     };
     for (const std::wstring& path : refused) {
         const std::string what(path.begin(), path.end());
-        util::PlayMedia(path);
-        util::StopMedia(path);
-        util::PlayWave(path);
+        desktop::PlayMedia(path);
+        desktop::StopMedia(path);
+        desktop::PlayWave(path);
         EXPECT_EQ(OpenDevices(), 0) << what;
         EXPECT_FALSE(WavePlaying()) << what;
     }
