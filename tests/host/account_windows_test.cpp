@@ -8,14 +8,12 @@
 #include <cstddef>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "host/account_windows.h"
 #include "host/keyword.h"
 #include "host/menus.h"
 #include "host_fixture.h"
-#include "platform/host/message.h"
 #include "platform/host/pointer.h"
 #include "util/wait.h"
 
@@ -23,8 +21,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using std::chrono::milliseconds;
-using testsupport::After;
-using testsupport::On;
 using testsupport::StandinHost;
 using testsupport::StandinScenario;
 using Clock = std::chrono::steady_clock;
@@ -464,90 +460,6 @@ TEST(UsersOwnWindows, MailPreferencesLeavesTheUsersWindowsAndTheirBoxesAlone) {
     EXPECT_TRUE(IsWindow(preferences));
     EXPECT_TRUE(IsWindow(mail));
     EXPECT_EQ(ChecksOf(mail), "101011");
-}
-
-// Against a host that stops answering for good, or ends, in the middle of a
-// routine: each comes back within its limits and reports nothing.
-constexpr milliseconds kSendLimit = 500ms;
-constexpr milliseconds kWaitLimit = 1000ms;
-
-struct HostileRoutine {
-    const char* name;
-    std::function<std::string()> run;
-};
-
-const HostileRoutine kHostileRoutines[] = {
-    {"RunHostMenuItem", [] { return host::RunHostMenuItem(0, 0), std::string(); }},
-    {"RunHostMenuItemByText", [] { return host::RunHostMenuItemByText(L"new"), std::string(); }},
-    {"ToolbarMenuDown2", [] { return host::ToolbarMenuDown2(), std::string(); }},
-    {"CanSetParentalControls", [] { return std::string(host::CanSetParentalControls() ? "true" : "false"); }},
-    {"GetMemberProfile", [] { return Narrow(host::GetMemberProfile(L"Bob")); }},
-    {"SetMailPreferences", [] { return host::SetMailPreferences(), std::string(); }},
-};
-const char* const kNothingReported[] = {"", "", "", "false", "", ""};
-
-void CheckBounded(const HostileRoutine& routine, const char* nothing, milliseconds bound) {
-    std::string got = "(not run)";
-    const milliseconds lasted = Timed([&] { got = routine.run(); });
-    EXPECT_LT(lasted.count(), bound.count()) << routine.name << ", in ms";
-    EXPECT_EQ(got, nothing) << routine.name;
-}
-
-// Room for the popup wait, the routine's own waits and a send limit for
-// each step that meets the host first; a routine that waited on the host
-// would last the hang, for ever.
-constexpr milliseconds kBound = 3 * kWaitLimit + 4 * kSendLimit;
-
-// SendMessageTimeout of our own, which leaves the library's record of
-// hosts that do not answer alone.
-bool Answers(HWND hwnd) {
-    DWORD_PTR ignored = 0;
-    return SendMessageTimeoutA(hwnd, WM_NULL, 0, 0, SMTO_NORMAL, 100, &ignored) != 0;
-}
-
-TEST(HostileHost, HungForGoodEveryRoutineGivesUpWithinItsLimits) {
-    platform::ScopedSendLimit send(kSendLimit);
-    util::ScopedWaitLimit wait(kWaitLimit);
-    for (size_t i = 0; i < std::size(kHostileRoutines); ++i) {
-        StandinScenario s;
-        s.hangs = {{After(200), -1}};
-        StandinHost host(s);
-        ASSERT_TRUE(testsupport::PollUntil(10000, [&] { return !Answers(host.frame()); })) << "the hang began";
-        CheckBounded(kHostileRoutines[i], kNothingReported[i], kBound);
-    }
-}
-
-TEST(HostileHost, VanishingMidRoutineEveryRoutineGivesUpWithinItsLimits) {
-    platform::ScopedSendLimit send(kSendLimit);
-    util::ScopedWaitLimit wait(kWaitLimit);
-    struct Row {
-        size_t routine;
-        testsupport::StandinWhen when;
-    };
-    const Row rows[] = {
-        {0, After(300)},
-        {2, On(">AOL Toolbar>_AOL_Toolbar>_AOL_Icon#3", "WM_LBUTTONUP")},
-        {3, On(">AOL Toolbar>_AOL_Toolbar>_AOL_Combobox>Edit", "WM_CHAR", 2)},
-        {4, On(">AOL Toolbar>_AOL_Toolbar>_AOL_Icon#10", "WM_LBUTTONUP")},
-        {5, On(">AOL Toolbar>_AOL_Toolbar>_AOL_Icon#6", "WM_LBUTTONUP")},
-    };
-    for (const Row& row : rows) {
-        StandinScenario s;
-        s.vanishes = {{true, row.when}};
-        StandinHost host(s);
-        if (row.routine == 0) host.WaitForExit(5000);
-        CheckBounded(kHostileRoutines[row.routine], kNothingReported[row.routine], kBound);
-        EXPECT_TRUE(host.WaitForExit(5000)) << kHostileRoutines[row.routine].name;
-    }
-}
-
-TEST(HostileHost, SlowTheRoutinesStillWork) {
-    StandinScenario s;
-    s.slow = {{">", 150}, {">AOL Toolbar>_AOL_Toolbar>_AOL_Combobox>Edit", 150}};
-    s.settings = {{"profile.answer", "none"}};
-    StandinHost host(s);
-    EXPECT_TRUE(host::CanSetParentalControls());
-    EXPECT_EQ(host::GetMemberProfile(L"Bob"), L"< No Profile >");
 }
 
 }  // namespace

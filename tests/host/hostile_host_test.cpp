@@ -2,13 +2,15 @@
 // or for a while and then answers again), answers late, vanishes in the
 // middle of a routine or lies about its text lengths. Each routine must come
 // back within a bound made of the small send and wait limits set here, and
-// report what its rules give for a window that is not there.
+// report what its rules give for a window that is not there. One table for
+// every topic: the room, instant messages, mail, menus and account windows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -19,6 +21,7 @@
 #include "host_fixture.h"
 #include "platform/host/message.h"
 #include "util/list_control.h"
+#include "util/progress_window.h"
 #include "util/wait.h"
 #include "util/window_actions.h"
 #include "util/window_text.h"
@@ -89,10 +92,42 @@ std::string MembersInCombo() {
     return Joined(combo.Items(true)) + "|" + Narrow(util::GetControlText(combo.handle()));
 }
 
+// A room with four members, the user first, beside a mail being written, a
+// mail being read and an instant message.
+StandinScenario RoomScenario() {
+    StandinScenario s;
+    s.screenName = "Tester";
+    s.members = std::vector<std::string>{"Tester", "Ann", "BlueHeron", "Cy"};
+    s.windows = {Window("room", "Room 1"), Window("compose", "Write Mail"), Window("mail", "Re: lunch"),
+                 Window("im", "Instant Message From: Ann")};
+    return s;
+}
+
+// A mailbox, saved mail and a mail being read.
+StandinScenario MailScenario() {
+    StandinScenario s;
+    const std::string page = "1\tAnn\tHi\n2\tBob\tHi\n3\tAnn\tHi";
+    s.windows = {Window("mailbox", "Mailbox"), Window("saved", "Incoming/Saved Mail"), Window("mail", "Lunch")};
+    s.settings = {{"mail.page1", page}, {"mail.saved", page}};
+    return s;
+}
+
+// The host's frame and toolbar alone: the menus and account windows open
+// what they need.
+StandinScenario BareScenario() { return {}; }
+
+// The member asked about has no profile.
+StandinScenario NoProfileScenario() {
+    StandinScenario s;
+    s.settings = {{"profile.answer", "none"}};
+    return s;
+}
+
 struct Routine {
     const char* name;
     std::function<std::string()> run;  // what the routine reported, as text
     milliseconds pauses = 0ms;         // waits of its own, whatever the host does
+    StandinScenario (*scenario)() = RoomScenario;  // the host it meets
 };
 
 const Routine kFinders{"the finders, GetScreenName, GetWindowCaption", Finders};
@@ -130,16 +165,75 @@ const Routine kGetImSender{"GetImSender", [] { return Narrow(host::GetImSender()
 const Routine kGetLastImMessage{"GetLastImMessage", [] { return Narrow(host::GetLastImMessage()); }};
 const Routine kSendImReply{"SendImReply", [] { return host::SendImReply(L"fine"), std::string(); }};
 
-// A room with four members, the user first, beside a mail being written, a
-// mail being read and an instant message.
-StandinScenario Scenario() {
-    StandinScenario s;
-    s.screenName = "Tester";
-    s.members = std::vector<std::string>{"Tester", "Ann", "BlueHeron", "Cy"};
-    s.windows = {Window("room", "Room 1"), Window("compose", "Write Mail"), Window("mail", "Re: lunch"),
-                 Window("im", "Instant Message From: Ann")};
-    return s;
+struct FixedProgress : util::ProgressWindow {
+    std::wstring caption = L"My tool";
+    std::wstring Caption() const override { return caption; }
+    void SetCaption(const std::wstring& text) override { caption = text; }
+};
+
+std::string MailListed() {
+    OwnWindow list("LISTBOX", 0);
+    util::ListBoxControl control(list.handle());
+    host::ListMailPage1(control);
+    std::string out;
+    for (const std::string& item : list.Items()) out += item + ",";
+    return out;
 }
+
+// The caption a duplicate walk leaves on its progress window.
+template <void (*Remove)(util::ProgressWindow&, bool)>
+std::string Deduplicated() {
+    FixedProgress p;
+    Remove(p, true);
+    return Narrow(p.caption);
+}
+
+const Routine kCountMailPage1{"CountMailPage1", [] { return std::to_string(host::CountMailPage1()); }, 0ms,
+                              MailScenario};
+const Routine kCountSavedMail{"CountSavedMail", [] { return std::to_string(host::CountSavedMail()); }, 0ms,
+                              MailScenario};
+const Routine kListMailPage1{"ListMailPage1", MailListed, 0ms, MailScenario};
+const Routine kGetMailSender{"GetMailSender", [] { return Narrow(host::GetMailSender(1)); }, 0ms, MailScenario};
+const Routine kGetSavedMailSubject{"GetSavedMailSubject", [] { return Narrow(host::GetSavedMailSubject(0)); }, 0ms,
+                                   MailScenario};
+const Routine kOpenMailPage1{"OpenMailPage1", [] { return host::OpenMailPage1(0), std::string(); }, 0ms,
+                             MailScenario};
+const Routine kDeleteMail{"DeleteMail", [] { return host::DeleteMail(0), std::string(); }, 0ms, MailScenario};
+const Routine kDeleteSavedMail{"DeleteSavedMail", [] { return host::DeleteSavedMail(0), std::string(); }, 0ms,
+                               MailScenario};
+const Routine kDeleteMailFrom{"DeleteMailFrom", [] { return host::DeleteMailFrom(L"Ann"), std::string(); }, 0ms,
+                              MailScenario};
+const Routine kDeleteMailNotFrom{"DeleteMailNotFrom", [] { return host::DeleteMailNotFrom(L"Zed"), std::string(); },
+                                 0ms, MailScenario};
+const Routine kRemoveDuplicateMail{"RemoveDuplicateMail", Deduplicated<host::RemoveDuplicateMail>, 0ms,
+                                   MailScenario};
+const Routine kRemoveDuplicateSavedMail{"RemoveDuplicateSavedMail", Deduplicated<host::RemoveDuplicateSavedMail>,
+                                        0ms, MailScenario};
+const Routine kSendMail{"SendMail", [] { return host::SendMail(L"Ann", L"Hi", L"there"), std::string(); }, 1000ms,
+                        MailScenario};
+const Routine kForwardMail{"ForwardMail", [] { return host::ForwardMail(L"Ann", L"FYI", true), std::string(); },
+                           2000ms, MailScenario};
+const Routine kCountErrorEntries{"CountErrorEntries", [] { return std::to_string(host::CountErrorEntries()); }, 0ms,
+                                 MailScenario};
+const Routine kGetErrorEntry{"GetErrorEntry", [] { return Narrow(host::GetErrorEntry(1)); }, 0ms, MailScenario};
+const Routine kCheckScreenName{"CheckScreenName",
+                               [] { return std::string(host::CheckScreenName(L"Ann") ? "true" : "false"); }, 1000ms,
+                               MailScenario};
+
+const Routine kRunHostMenuItem{"RunHostMenuItem", [] { return host::RunHostMenuItem(0, 0), std::string(); }, 0ms,
+                               BareScenario};
+const Routine kRunHostMenuItemByText{"RunHostMenuItemByText",
+                                     [] { return host::RunHostMenuItemByText(L"new"), std::string(); }, 0ms,
+                                     BareScenario};
+const Routine kToolbarMenuDown2{"ToolbarMenuDown2", [] { return host::ToolbarMenuDown2(), std::string(); }, 0ms,
+                                BareScenario};
+const Routine kCanSetParentalControls{
+    "CanSetParentalControls", [] { return std::string(host::CanSetParentalControls() ? "true" : "false"); }, 0ms,
+    BareScenario};
+const Routine kGetMemberProfile{"GetMemberProfile", [] { return Narrow(host::GetMemberProfile(L"Bob")); }, 0ms,
+                                NoProfileScenario};
+const Routine kSetMailPreferences{"SetMailPreferences", [] { return host::SetMailPreferences(), std::string(); }, 0ms,
+                                  BareScenario};
 
 // SendMessageTimeout of our own, which leaves the library's record of
 // unanswering hosts alone.
@@ -167,11 +261,13 @@ milliseconds Timed(const StandinHost& host, const std::function<void()>& routine
     return lasted;
 }
 
-// Runs the routine against `host` and checks its bound and its report.
+// Runs the routine against `host` and checks its bound and its report (any
+// report, where nothing is `accepted`).
 void Check(const StandinHost& host, const Routine& routine, const std::vector<std::string>& accepted) {
     std::string got = "(not run)";
     const milliseconds lasted = Timed(host, [&] { got = routine.run(); });
     EXPECT_LT(lasted.count(), (kBound + routine.pauses).count()) << routine.name << ", in ms";
+    if (accepted.empty()) return;
     EXPECT_NE(std::find(accepted.begin(), accepted.end(), got), accepted.end())
         << routine.name << " reported \"" << got << "\", expected \"" << accepted.front() << "\"";
 }
@@ -225,12 +321,35 @@ const ForGoodRow kForGoodRows[] = {
     {&kGetImSender, "Ann"},  // a caption is read from the window manager
     {&kGetLastImMessage, ""},
     {&kSendImReply, ""},
+    {&kCountMailPage1, "0"},
+    {&kCountSavedMail, "0"},
+    {&kListMailPage1, ""},
+    {&kGetMailSender, ""},
+    {&kGetSavedMailSubject, ""},
+    {&kOpenMailPage1, ""},
+    {&kDeleteMail, ""},
+    {&kDeleteSavedMail, ""},
+    {&kDeleteMailFrom, ""},
+    {&kDeleteMailNotFrom, ""},
+    {&kRemoveDuplicateMail, "My tool"},
+    {&kRemoveDuplicateSavedMail, "My tool"},
+    {&kSendMail, ""},
+    {&kForwardMail, ""},
+    {&kCountErrorEntries, "0"},
+    {&kGetErrorEntry, ""},
+    {&kCheckScreenName, "false"},
+    {&kRunHostMenuItem, ""},
+    {&kRunHostMenuItemByText, ""},
+    {&kToolbarMenuDown2, ""},
+    {&kCanSetParentalControls, "false"},
+    {&kGetMemberProfile, ""},
+    {&kSetMailPreferences, ""},
 };
 struct HungForGood : Limits, ::testing::WithParamInterface<ForGoodRow> {};
 
 TEST_P(HungForGood, EveryRoutineGivesUpWithinItsLimits) {
     const ForGoodRow& row = GetParam();
-    StandinScenario s = Scenario();
+    StandinScenario s = row.routine->scenario();
     s.hangs = {{After(200), -1}};
     StandinHost host(s);
     ASSERT_TRUE(testsupport::PollUntil(10000, [&] { return !Answers(host.frame()); })) << "the hang began";
@@ -259,7 +378,7 @@ struct HungForAWhile : Limits, ::testing::WithParamInterface<ForAWhileRow> {};
 
 TEST_P(HungForAWhile, RoutinesGiveUpThenWorkOnceItAnswersAgain) {
     const ForAWhileRow& row = GetParam();
-    StandinScenario s = Scenario();
+    StandinScenario s = row.routine->scenario();
     s.hangs = {{On("Room 1>RICHCNTL#2", "WM_SETTEXT"), static_cast<int>(kHangMs)}};
     StandinHost host(s);
     util::SetControlText(Input(), L"before");  // taken, then the host hangs
@@ -274,52 +393,75 @@ TEST_P(HungForAWhile, RoutinesGiveUpThenWorkOnceItAnswersAgain) {
 }
 INSTANTIATE_TEST_SUITE_P(HungHost, HungForAWhile, ::testing::ValuesIn(kForAWhileRows), RowName<ForAWhileRow>);
 
-// A host that answers each message to one window late: past the send limit
-// the routine gives up as if the window were not there; within it, the
-// routine works, only slower.
+// A host that answers each message to some of its windows late: past the
+// send limit the routine gives up as if the window were not there; within
+// it, the routine works, only slower.
 // Late past the send limit, or late within a roomier one: Wine carries an
 // item text question as four messages (the length asked on both sides,
 // then the text), each of them late.
 constexpr int kLate = 700, kPrompt = 100;
 constexpr milliseconds kRoomySendLimit = 1500ms;
 const std::string kInput = "Room 1>RICHCNTL#2", kList = "Room 1>_AOL_Listbox";
+const std::string kKeywordBox = ">AOL Toolbar>_AOL_Toolbar>_AOL_Combobox>Edit";
+const std::vector<std::string> kMailLists = {"Mailbox>_AOL_TabControl>_AOL_TabPage>_AOL_Tree",
+                                             "Incoming/Saved Mail>_AOL_Tree"};
 struct SlowRow {
     const Routine* routine;
-    std::string window;
+    std::vector<std::string> windows;
     int delayMs;
-    std::string reported;
+    std::optional<std::string> reported;  // nothing: any report, within the bound
     std::vector<std::string> lines = {};
-void PrintTo(const SlowRow& row, std::ostream* out) { *out << row.routine->name; }
 };
+void PrintTo(const SlowRow& row, std::ostream* out) { *out << row.routine->name; }
 const SlowRow kSlowRows[] = {
-    {&kSendChatLine, kInput, kLate, ""},
-    {&kSendChatLine, kInput, kPrompt, "", {"hello room"}},
-    {&kOpenKeyword, ">AOL Toolbar>_AOL_Toolbar>_AOL_Combobox>Edit", kLate, ""},
-    {&kCountRoomMembers, kList, kLate, "0"},
-    {&kCountRoomMembers, kList, kPrompt, "4"},
-    {&kListRoomMembers, kList, kLate, ""},
-    {&kListRoomMembers, kList, kPrompt, "Tester,Ann,BlueHeron,Cy"},
-    {&kGetListItemText, kList, kLate, ""},
-    {&kGetListItemText, kList, kPrompt, "Tester"},
-    {&kGetControlText, kInput, kLate, ""},
-    {&kCloseMailWindows, "Write Mail", kLate, ""},
-    {&kClickControl, "Room 1>_AOL_Icon", kLate, ""},
-    {&kSendIm, ">AOL Toolbar>_AOL_Toolbar>_AOL_Combobox>Edit", kLate, ""},
-    {&kIsMemberOnline, "Send Instant Message>_AOL_Icon#10", kLate, "0"},
-    {&kShowRoomOwnerNotice, "Room 1>richcntlreadonly", kLate, ""},
-    {&kGetImText, "Instant Message From: Ann>RICHCNTL", kLate, ""},
-    {&kSendImReply, "Instant Message From: Ann>RICHCNTL#2", kLate, ""},
+    {&kSendChatLine, {kInput}, kLate, ""},
+    {&kSendChatLine, {kInput}, kPrompt, "", {"hello room"}},
+    {&kOpenKeyword, {kKeywordBox}, kLate, ""},
+    {&kCountRoomMembers, {kList}, kLate, "0"},
+    {&kCountRoomMembers, {kList}, kPrompt, "4"},
+    {&kListRoomMembers, {kList}, kLate, ""},
+    {&kListRoomMembers, {kList}, kPrompt, "Tester,Ann,BlueHeron,Cy"},
+    {&kGetListItemText, {kList}, kLate, ""},
+    {&kGetListItemText, {kList}, kPrompt, "Tester"},
+    {&kGetControlText, {kInput}, kLate, ""},
+    {&kCloseMailWindows, {"Write Mail"}, kLate, ""},
+    {&kClickControl, {"Room 1>_AOL_Icon"}, kLate, ""},
+    {&kSendIm, {kKeywordBox}, kLate, ""},
+    {&kIsMemberOnline, {"Send Instant Message>_AOL_Icon#10"}, kLate, "0"},
+    {&kShowRoomOwnerNotice, {"Room 1>richcntlreadonly"}, kLate, ""},
+    {&kGetImText, {"Instant Message From: Ann>RICHCNTL"}, kLate, ""},
+    {&kSendImReply, {"Instant Message From: Ann>RICHCNTL#2"}, kLate, ""},
+    {&kCountMailPage1, kMailLists, kLate, std::nullopt},
+    {&kCountSavedMail, kMailLists, kLate, std::nullopt},
+    {&kListMailPage1, kMailLists, kLate, std::nullopt},
+    {&kGetMailSender, kMailLists, kLate, std::nullopt},
+    {&kGetSavedMailSubject, kMailLists, kLate, std::nullopt},
+    {&kOpenMailPage1, kMailLists, kLate, std::nullopt},
+    {&kDeleteMail, kMailLists, kLate, std::nullopt},
+    {&kDeleteSavedMail, kMailLists, kLate, std::nullopt},
+    {&kDeleteMailFrom, kMailLists, kLate, std::nullopt},
+    {&kDeleteMailNotFrom, kMailLists, kLate, std::nullopt},
+    {&kRemoveDuplicateMail, kMailLists, kLate, std::nullopt},
+    {&kRemoveDuplicateSavedMail, kMailLists, kLate, std::nullopt},
+    {&kSendMail, kMailLists, kLate, std::nullopt},
+    {&kForwardMail, kMailLists, kLate, std::nullopt},
+    {&kCountErrorEntries, kMailLists, kLate, std::nullopt},
+    {&kGetErrorEntry, kMailLists, kLate, std::nullopt},
+    {&kCheckScreenName, kMailLists, kLate, std::nullopt},
+    // The frame and the keyword box both late, within the send limit.
+    {&kCanSetParentalControls, {">", kKeywordBox}, 150, "true"},
+    {&kGetMemberProfile, {">", kKeywordBox}, 150, "< No Profile >"},
 };
 struct SlowHost : Limits, ::testing::WithParamInterface<SlowRow> {};
 
 TEST_P(SlowHost, IsWaitedForOnlyUpToTheSendLimit) {
     const SlowRow& row = GetParam();
-    SCOPED_TRACE(row.window + " late by " + std::to_string(row.delayMs) + " ms");
+    SCOPED_TRACE(Joined(row.windows) + " late by " + std::to_string(row.delayMs) + " ms");
     platform::ScopedSendLimit limit(row.delayMs == kLate ? kSendLimit : kRoomySendLimit);
-    StandinScenario s = Scenario();
-    s.slow = {{row.window, row.delayMs}};
+    StandinScenario s = row.routine->scenario();
+    for (const std::string& window : row.windows) s.slow.push_back({window, row.delayMs});
     StandinHost host(s);
-    Check(host, *row.routine, {row.reported});
+    Check(host, *row.routine, row.reported ? std::vector<std::string>{*row.reported} : std::vector<std::string>{});
     EXPECT_EQ(host.ReceivedLines(1), row.lines) << row.routine->name;
 }
 INSTANTIATE_TEST_SUITE_P(Limits, SlowHost, ::testing::ValuesIn(kSlowRows), RowName<SlowRow>);
@@ -330,7 +472,8 @@ INSTANTIATE_TEST_SUITE_P(Limits, SlowHost, ::testing::ValuesIn(kSlowRows), RowNa
 struct VanishRow {
     const Routine* routine;
     testsupport::StandinWhen when;
-    std::vector<std::string> accepted;  // the first is the usual one
+    std::vector<std::string> accepted;  // the first is the usual one; none: any
+    bool goneBefore = false;            // the host has ended before the routine starts
 };
 void PrintTo(const VanishRow& row, std::ostream* out) { *out << row.routine->name; }
 const std::string kIcon = "Room 1>_AOL_Icon";
@@ -356,15 +499,26 @@ const VanishRow kVanishRows[] = {
     {&kIsMemberOnline, On("Send Instant Message>_AOL_Icon#10", "WM_LBUTTONUP"), {"0"}},
     {&kGetImText, On("Instant Message From: Ann>RICHCNTL", "WM_GETTEXTLENGTH"), {""}},
     {&kSendImReply, On("Instant Message From: Ann>RICHCNTL#2", "WM_SETTEXT"), {""}},
+    // Once it has answered the second entry text of page 1.
+    {&kListMailPage1, On(kMailLists[0], "LB_GETTEXT", 2), {}},
+    {&kDeleteMailFrom, On(kMailLists[0], "LB_GETTEXT", 2), {}},
+    {&kDeleteMailNotFrom, On(kMailLists[0], "LB_GETTEXT", 2), {}},
+    {&kRemoveDuplicateMail, On(kMailLists[0], "LB_GETTEXT", 2), {"My tool"}},
+    {&kRunHostMenuItem, After(300), {""}, true},
+    {&kToolbarMenuDown2, On(">AOL Toolbar>_AOL_Toolbar>_AOL_Icon#3", "WM_LBUTTONUP"), {""}},
+    {&kCanSetParentalControls, On(kKeywordBox, "WM_CHAR", 2), {"false"}},
+    {&kGetMemberProfile, On(">AOL Toolbar>_AOL_Toolbar>_AOL_Icon#10", "WM_LBUTTONUP"), {""}},
+    {&kSetMailPreferences, On(">AOL Toolbar>_AOL_Toolbar>_AOL_Icon#6", "WM_LBUTTONUP"), {""}},
 };
 struct VanishingHost : Limits, ::testing::WithParamInterface<VanishRow> {};
 
 TEST_P(VanishingHost, MidRoutineEndsItWithWhatWasReadBefore) {
     const VanishRow& row = GetParam();
     SCOPED_TRACE(row.when.window + " " + row.when.message);
-    StandinScenario s = Scenario();
+    StandinScenario s = row.routine->scenario();
     s.vanishes = {{true, row.when}};
     StandinHost host(s);
+    if (row.goneBefore) host.WaitForExit(10000);
     Check(host, *row.routine, row.accepted);
     EXPECT_TRUE(host.WaitForExit(10000)) << row.routine->name << ": the host was to end";
     EXPECT_EQ(Finders(), "00000  ") << "nothing is left to find";
@@ -408,7 +562,7 @@ TEST_F(Limits, LyingLengthsGiveTextsWithinTheCap) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.window + " " + row.lie + "=" + std::to_string(row.value));
-        StandinScenario s = Scenario();
+        StandinScenario s = RoomScenario();
         s.lies = {{row.window, row.lie, row.value}};
         StandinHost host(s);
         util::SetControlText(Input(), L"typed");
@@ -426,7 +580,7 @@ TEST_F(Limits, LyingLengthsGiveTextsWithinTheCap) {
 // Across programs, Wine answers a list's text in UTF-16 whatever was asked;
 // the item reads as the host holds it.
 TEST_F(Limits, AHostListItemReadsAsTheHostHoldsIt) {
-    StandinScenario s = Scenario();
+    StandinScenario s = RoomScenario();
     s.members = std::vector<std::string>{"\xC5se", "Bo"};
     StandinHost host(s);
     EXPECT_EQ(util::GetListItemText(MemberList()), L"\u00C5se");
@@ -457,7 +611,7 @@ TEST(IgnoreMemberAtLateHost, TheBoxIsClickedOnce) {
         SCOPED_TRACE(row.name);
         platform::ScopedSendLimit send(row.send_limit);
         util::ScopedWaitLimit wait(10000ms);
-        StandinScenario s = Scenario();
+        StandinScenario s = RoomScenario();
         row.misbehave(s);
         StandinHost host(s);
         host::IgnoreMemberAt(2);
