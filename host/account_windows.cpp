@@ -8,7 +8,6 @@
 #include "host/child_windows.h"
 #include "host/document_windows.h"
 #include "host/keyword.h"
-#include "host/links.h"
 #include "host/menu_text.h"
 #include "host/menus.h"
 #include "host/message_box.h"
@@ -59,7 +58,7 @@ bool CanSetParentalControls() {
     // Only the windows this call opens are worked and closed: one of the
     // user's, open before, is left as it is.
     const OpenBefore before = OpenBefore::Now();
-    OpenKeyword(links::kParentalControls);
+    OpenKeyword(kinds::parental_controls::kLink);
 
     HostWindow window = 0, icon = 0;
     const bool opened = WaitForHost([&] {

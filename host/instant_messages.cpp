@@ -7,7 +7,6 @@
 #include "host/im_text.h"
 #include "host/instant_messages_kinds.h"
 #include "host/keyword.h"
-#include "host/links.h"
 #include "host/message_box.h"
 #include "host/open_before.h"
 #include "platform/host/message.h"
@@ -20,7 +19,7 @@ namespace {
 
 namespace send_im = kinds::send_im;
 
-void OpenSendImWindow(const std::wstring& name) { OpenKeyword(links::kSendInstantMessage + name); }
+void OpenSendImWindow(const std::wstring& name) { OpenKeyword(send_im::kLink + name); }
 
 // The first Send Instant Message window in z-order that was not open
 // before `before`: the one the routine's keyword opened, not the user's.
