@@ -4,15 +4,14 @@
 #include <functional>
 
 #include "host/account_answers.h"
-#include "host/classes.h"
+#include "host/account_windows_kinds.h"
+#include "host/child_windows.h"
 #include "host/document_windows.h"
 #include "host/keyword.h"
-#include "host/links.h"
 #include "host/menu_text.h"
 #include "host/menus.h"
 #include "host/message_box.h"
 #include "host/open_before.h"
-#include "host/window_kinds.h"
 #include "platform/host/message.h"
 #include "util/wait.h"
 #include "util/window_actions.h"
@@ -23,13 +22,6 @@ namespace {
 
 using namespace platform::msg;
 
-// The host is there and answers within the send limit. A host that did not
-// answer once is not asked again until it has: the check then costs nothing.
-bool HostAnswers() {
-    const HostWindow frame = FindFrame();
-    return frame != 0 && platform::TrySendHostMessage(frame, kNull).has_value();
-}
-
 // Waits as util::WaitUntil does until `found`, and gives up as soon as the
 // host has gone or stops answering: what it was to open will not come then.
 bool WaitForHost(const std::function<bool()>& found) {
@@ -37,17 +29,6 @@ bool WaitForHost(const std::function<bool()>& found) {
     util::WaitUntil([&] { return (done = found()) || !HostAnswers(); });
     return done;
 }
-
-HostWindow NthChild(HostWindow parent, const char* class_name, int n) {
-    HostWindow child = 0;
-    for (int i = 0; i < n; ++i) {
-        child = platform::FindChildWindow(parent, child, class_name);
-        if (child == 0) return 0;
-    }
-    return child;
-}
-
-HostWindow FirstChild(HostWindow parent, const char* class_name) { return NthChild(parent, class_name, 1); }
 
 // The host's top-level window of `class_name`, whatever its caption, that
 // was not open before `before`; 0 when none.
@@ -70,11 +51,6 @@ HostWindow FindNewTopWindow(const char* class_name, const wchar_t* caption, cons
                                             before.Windows());
 }
 
-void PostClick(HostWindow window) {
-    platform::PostHostMessage(window, kLButtonDown);
-    platform::PostHostMessage(window, kLButtonUp);
-}
-
 }  // namespace
 
 bool CanSetParentalControls() {
@@ -82,13 +58,13 @@ bool CanSetParentalControls() {
     // Only the windows this call opens are worked and closed: one of the
     // user's, open before, is left as it is.
     const OpenBefore before = OpenBefore::Now();
-    OpenKeyword(links::kParentalControls);
+    OpenKeyword(kinds::parental_controls::kLink);
 
     HostWindow window = 0, icon = 0;
     const bool opened = WaitForHost([&] {
         util::RunPendingEvents();
         window = FindNewDocumentWindow(kinds::ParentalControls(), before);
-        icon = FirstChild(window, cls::kIcon);
+        icon = FindPart(window, kinds::parental_controls::kAsk);
         return window != 0 && icon != 0;
     });
     if (!opened) return false;
@@ -101,8 +77,8 @@ bool CanSetParentalControls() {
         util::RunPendingEvents();
         PostClick(icon);
         util::Pause(1);
-        modal = FindNewTopWindow(cls::kModal, before);
-        const HostWindow label = FirstChild(modal, cls::kStatic);
+        modal = FindNewTopWindow(kinds::modal::kClass, before);
+        const HostWindow label = FindPart(modal, kinds::modal::kAnswer);
         answer = label != 0 ? util::GetControlText(label) : std::wstring();
         return modal != 0 && label != 0 && !answer.empty();
     });
@@ -124,8 +100,8 @@ std::wstring GetMemberProfile(const std::wstring& screen_name) {
     const bool opened = WaitForHost([&] {
         util::RunPendingEvents();
         request = FindNewDocumentWindow(kinds::ProfileRequest(), before);
-        edit = FirstChild(request, cls::kEdit);
-        icon = FirstChild(request, cls::kIcon);
+        edit = FindPart(request, kinds::profile_request::kName);
+        icon = FindPart(request, kinds::profile_request::kAsk);
         return request != 0 && edit != 0 && icon != 0;
     });
     if (!opened) return {};
@@ -143,7 +119,7 @@ std::wstring GetMemberProfile(const std::wstring& screen_name) {
     const bool answered = WaitForHost([&] {
         util::RunPendingEvents();
         profile = FindNewDocumentWindow(kinds::MemberProfile(), before);
-        const HostWindow view = FirstChild(profile, cls::kView);
+        const HostWindow view = FindPart(profile, kinds::member_profile::kText);
         if (view != 0) text = util::GetControlText(view);
         box = FindNewMessageBox(before);
         return (profile != 0 && view != 0) || box != 0;
@@ -178,7 +154,7 @@ void SetMailPreferences() {
         })) {
         return;
     }
-    const HostWindow button = NthChild(preferences, cls::kIcon, 3);
+    const HostWindow button = FindPart(preferences, kinds::preferences::kMail);
 
     // Clicked on every pass until the window is there; the pause follows the
     // search in every pass.
@@ -186,16 +162,17 @@ void SetMailPreferences() {
     const bool opened = WaitForHost([&] {
         util::RunPendingEvents();
         util::ClickControl(button);
-        mail = FindNewTopWindow(cls::kModal, L"Mail Preferences", before);
+        mail = FindNewTopWindow(kinds::modal::kClass, kinds::mail_preferences::kCaption, before);
         util::Pause(1);
         return mail != 0;
     });
     if (opened) {
         // Boxes 1 and 6 off, box 2 on; boxes 3 to 5 keep their state.
-        platform::SendHostMessage(NthChild(mail, cls::kCheckbox, 1), kBmSetCheck, 0);
-        platform::SendHostMessage(NthChild(mail, cls::kCheckbox, 2), kBmSetCheck, 1);
-        platform::SendHostMessage(NthChild(mail, cls::kCheckbox, 6), kBmSetCheck, 0);
-        util::ClickControl(FirstChild(mail, cls::kIcon));
+        namespace prefs = kinds::mail_preferences;
+        platform::SendHostMessage(FindPart(mail, prefs::kFirstBox), kBmSetCheck, 0);
+        platform::SendHostMessage(FindPart(mail, prefs::kSecondBox), kBmSetCheck, 1);
+        platform::SendHostMessage(FindPart(mail, prefs::kSixthBox), kBmSetCheck, 0);
+        util::ClickControl(FindPart(mail, prefs::kOk));
     }
     util::RunPendingEvents();
     util::RequestClose(preferences);

@@ -1,8 +1,8 @@
 #include "host/chat_room.h"
 
-#include "host/classes.h"
+#include "host/chat_room_kinds.h"
+#include "host/child_windows.h"
 #include "host/document_windows.h"
-#include "host/window_kinds.h"
 
 namespace host {
 
@@ -10,8 +10,7 @@ HostWindow FindChatRoom() { return FindDocumentWindow(kinds::ChatRoom()); }
 
 void SendChatLine(const std::wstring& text) {
     const HostWindow room = FindChatRoom();
-    const HostWindow view = platform::FindChildWindow(room, 0, cls::kRichText);
-    const HostWindow input = platform::FindChildWindow(room, view, cls::kRichText);
+    const HostWindow input = FindPart(room, kinds::room::kInput);
     if (!platform::SendSetText(input, text)) return;
     platform::SendChar(input, 13);
 }

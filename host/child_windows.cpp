@@ -1,14 +1,21 @@
 #include "host/child_windows.h"
 
+#include "platform/host/message.h"
+
 namespace host {
 
-HostWindow FindNthChild(HostWindow parent, const std::string& class_name, int n) {
-    HostWindow child = 0;
-    for (int i = 0; i < n; ++i) {
-        child = platform::FindChildWindow(parent, child, class_name);
-        if (child == 0) return 0;
+HostWindow FindPart(HostWindow window, const Part& part) {
+    if (part.Depth() == 0) return 0;
+    HostWindow found = window;
+    for (std::size_t n = 0; n < part.Depth() && found != 0; ++n) {
+        found = platform::FindNthChildWindow(found, part.Step(n).class_name, part.Step(n).index);
     }
-    return child;
+    return found;
+}
+
+void PostClick(HostWindow control) {
+    platform::PostHostMessage(control, platform::msg::kLButtonDown);
+    platform::PostHostMessage(control, platform::msg::kLButtonUp);
 }
 
 }  // namespace host

@@ -3,12 +3,12 @@
 #include "host/child_windows.h"
 #include "host/classes.h"
 #include "host/document_windows.h"
+#include "host/frame_kinds.h"
 #include "host/im_text.h"
+#include "host/instant_messages_kinds.h"
 #include "host/keyword.h"
-#include "host/links.h"
 #include "host/message_box.h"
 #include "host/open_before.h"
-#include "host/window_kinds.h"
 #include "platform/host/message.h"
 #include "util/wait.h"
 #include "util/window_actions.h"
@@ -17,15 +17,9 @@
 namespace host {
 namespace {
 
-// Where the Send Instant Message window keeps its controls.
-constexpr int kSendIcon = 9;
-constexpr int kAskIcon = 10;
-constexpr int kFirstIcons = 3;
-constexpr char kSendImCaption[] = "Send Instant Message";
+namespace send_im = kinds::send_im;
 
-HostWindow FirstRichText(HostWindow window) { return platform::FindChildWindow(window, 0, cls::kRichText); }
-
-void OpenSendImWindow(const std::wstring& name) { OpenKeyword(links::kSendInstantMessage + name); }
+void OpenSendImWindow(const std::wstring& name) { OpenKeyword(send_im::kLink + name); }
 
 // The first Send Instant Message window in z-order that was not open
 // before `before`: the one the routine's keyword opened, not the user's.
@@ -33,7 +27,7 @@ HostWindow FindNewSendImWindow(const OpenBefore& before) {
     const HostWindow mdi = FindMdiClient();
     HostWindow window = 0;
     do {
-        window = platform::FindChildWindowWithText(mdi, window, cls::kDocument, kSendImCaption);
+        window = platform::FindChildWindowWithText(mdi, window, cls::kDocument, send_im::kCaption);
     } while (before.Had(window));
     return window;
 }
@@ -43,7 +37,7 @@ HostWindow FindNewSendImWindow(const OpenBefore& before) {
 HostWindow FindImWindow() { return FindDocumentWindow(kinds::InstantMessage()); }
 
 HostWindow FindSendImWindow() {
-    return platform::FindChildWindowWithText(FindMdiClient(), 0, cls::kDocument, kSendImCaption);
+    return platform::FindChildWindowWithText(FindMdiClient(), 0, cls::kDocument, send_im::kCaption);
 }
 
 void SendIm(const std::wstring& name, const std::wstring& message) {
@@ -53,8 +47,8 @@ void SendIm(const std::wstring& name, const std::wstring& message) {
     const bool ready = util::WaitUntil([&] {
         util::RunPendingEvents();
         window = FindNewSendImWindow(before);
-        text = FirstRichText(window);
-        send = FindNthChild(window, cls::kIcon, kSendIcon);
+        text = FindPart(window, send_im::kMessage);
+        send = FindPart(window, send_im::kSend);
         return window != 0 && text != 0 && send != 0;
     });
     // A text the window did not take would leave whatever it held before
@@ -71,7 +65,7 @@ void SendIm(const std::wstring& name, const std::wstring& message) {
         return box != 0 || !platform::WindowExists(window);
     });
     if (box == 0) return;
-    const HostWindow button = platform::FindChildWindow(box, 0, cls::kButton);
+    const HostWindow button = FindPart(box, kinds::message_box::kFirstButton);
     platform::PostHostMessage(button, platform::msg::kKeyDown, platform::msg::kVkSpace);
     platform::PostHostMessage(button, platform::msg::kKeyUp, platform::msg::kVkSpace);
     util::RequestClose(window);
@@ -89,10 +83,10 @@ bool IsMemberOnline(const std::wstring& name) {
         const HostWindow found = FindNewSendImWindow(before);
         if (found == 0) return false;
         window = found;
-        const HostWindow text = FirstRichText(window);
-        ask = FindNthChild(window, cls::kIcon, kAskIcon);
-        for (int n = 1; n <= kFirstIcons; ++n) {
-            if (ask == FindNthChild(window, cls::kIcon, n)) return false;
+        const HostWindow text = FindPart(window, send_im::kMessage);
+        ask = FindPart(window, send_im::kAsk);
+        for (int n = 1; n <= send_im::kFirstIcons; ++n) {
+            if (ask == FindPart(window, Part{cls::kIcon, n})) return false;
         }
         return text != 0 && ask != 0;
     });
@@ -119,7 +113,7 @@ bool IsMemberOnline(const std::wstring& name) {
     std::wstring answer;
     util::WaitUntil([&] {
         util::RunPendingEvents();
-        const HostWindow label = FindNthChild(box, cls::kDialogStatic, 2);
+        const HostWindow label = FindPart(box, kinds::message_box::kText);
         answer = util::GetControlText(label);
         return label != 0 && answer.size() >= kShortestMemberAnswer;
     });
@@ -134,7 +128,7 @@ void ImsOff() { SendIm(kImsOffAddress, kImSwitchText); }
 void ImsOnFor(const std::wstring& name) { SendIm(ImSwitchAddressFor(true, name), kImSwitchText); }
 void ImsOffFor(const std::wstring& name) { SendIm(ImSwitchAddressFor(false, name), kImSwitchText); }
 
-std::wstring GetImText() { return util::GetControlText(FirstRichText(FindImWindow())); }
+std::wstring GetImText() { return util::GetControlText(FindPart(FindImWindow(), kinds::im::kConversation)); }
 
 std::wstring GetImSender() { return SenderFromImCaption(util::GetWindowCaption(FindImWindow())); }
 
@@ -143,10 +137,10 @@ std::wstring GetLastImMessage() { return LastMessageOf(GetImText()); }
 void SendImReply(const std::wstring& text) {
     const HostWindow window = FindImWindow();
     if (window == 0) return;
-    const HostWindow reply = FindNthChild(window, cls::kRichText, 2);
+    const HostWindow reply = FindPart(window, kinds::im::kReply);
     if (!platform::SendSetText(reply, text)) return;
     util::RunPendingEvents();
-    util::ClickControl(FindNthChild(window, cls::kIcon, kSendIcon));
+    util::ClickControl(FindPart(window, kinds::im::kSend));
 }
 
 }  // namespace host

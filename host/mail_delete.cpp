@@ -5,9 +5,10 @@
 #include <optional>
 #include <vector>
 
-#include "host/classes.h"
+#include "host/child_windows.h"
 #include "host/mail_text.h"
 #include "host/mailbox.h"
+#include "host/mailbox_kinds.h"
 #include "platform/host/message.h"
 #include "text/case.h"
 #include "util/wait.h"
@@ -18,12 +19,8 @@ namespace {
 
 using mail::List;
 
-constexpr int kMailboxDeleteIcon = 7;
-constexpr int kSavedMailDeleteIcon = 4;
 // Entries read at a time: their texts are asked together.
 constexpr std::int32_t kReadAhead = 32;
-
-HostWindow DeleteIcon(HostWindow window, int n) { return platform::FindNthChildWindow(window, cls::kIcon, n); }
 
 // Selects entry `index`; true when the selection took. One that did not
 // leaves another entry selected (the user's, say), which a click would
@@ -176,7 +173,7 @@ void DeleteMailWhere(Doomed doomed, bool stop_at_no_sender) {
     const HostWindow mailbox = FindMailbox();
     if (mailbox == 0) return;
     const HostWindow list = mail::FindList(List::Page1);
-    ListWalk walk(list, DeleteIcon(mailbox, kMailboxDeleteIcon), mail::CountEntries(list));
+    ListWalk walk(list, FindPart(mailbox, kinds::mailbox::kDelete), mail::CountEntries(list));
     for (std::int32_t i = 0; i < walk.End(); ++i) {
         const Entry* entry = walk.At(i);
         // Past the end nothing has a sender: nothing more matches.
@@ -237,7 +234,7 @@ private:
 
 struct DuplicateWalk {
     List list;
-    int delete_icon;
+    Part delete_icon;
     bool (*may_start)(HostWindow window, std::int32_t count);
     const wchar_t* first_caption;
     const wchar_t* second_caption;
@@ -250,7 +247,7 @@ void RemoveDuplicates(const DuplicateWalk& kind, util::ProgressWindow& progress,
     if (!kind.may_start(window, count)) return;
     const util::SavedCaption saved(progress);
     ProgressCaptions captions(progress, show_progress, kind.first_caption, kind.second_caption);
-    ListWalk walk(list, DeleteIcon(window, kind.delete_icon), count);
+    ListWalk walk(list, FindPart(window, kind.delete_icon), count);
     for (std::int32_t i = 0; i + 1 < walk.End(); ++i) {
         util::RunPendingEvents();
         const Entry* read = walk.At(i);
@@ -277,13 +274,13 @@ void RemoveDuplicates(const DuplicateWalk& kind, util::ProgressWindow& progress,
 }
 
 const DuplicateWalk kMailboxWalk = {
-    List::Page1, kMailboxDeleteIcon,
+    List::Page1, kinds::mailbox::kDelete,
     [](HostWindow window, std::int32_t count) { return window != 0 && count >= 1; },
     L"Now checking #", L" for match with #",
 };
 
 const DuplicateWalk kSavedMailWalk = {
-    List::Saved, kSavedMailDeleteIcon, [](HostWindow, std::int32_t count) { return count >= 2; },
+    List::Saved, kinds::saved_mail::kDelete, [](HostWindow, std::int32_t count) { return count >= 2; },
     L"Checking #", L" with #",
 };
 
@@ -294,13 +291,13 @@ void DeleteMail(std::int32_t index) {
     if (mailbox == 0) return;
     const HostWindow list = mail::FindList(List::Page1);
     if (index < 0 || index >= mail::CountEntries(list)) return;
-    if (Select(list, index)) util::ClickControl(DeleteIcon(mailbox, kMailboxDeleteIcon));
+    if (Select(list, index)) util::ClickControl(FindPart(mailbox, kinds::mailbox::kDelete));
 }
 
 void DeleteSavedMail(std::int32_t index) {
     const HostWindow list = mail::FindList(List::Saved);
     if (index < 0 || index >= mail::CountEntries(list)) return;
-    const HostWindow icon = DeleteIcon(FindSavedMailWindow(), kSavedMailDeleteIcon);
+    const HostWindow icon = FindPart(FindSavedMailWindow(), kinds::saved_mail::kDelete);
     if (Select(list, index)) util::ClickControl(icon);
 }
 

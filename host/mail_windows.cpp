@@ -1,7 +1,7 @@
 #include "host/mail_windows.h"
 
 #include "host/document_windows.h"
-#include "host/window_kinds.h"
+#include "host/mail_send_kinds.h"
 #include "platform/host/message.h"
 #include "util/wait.h"
 
@@ -16,7 +16,7 @@ namespace {
 // A window still there that does not answer within the send limit: its host
 // closes nothing until it answers again.
 bool Unanswering(HostWindow window) {
-    return window != 0 && !platform::TrySendHostMessage(window, platform::msg::kNull) && platform::WindowExists(window);
+    return window != 0 && !Answers(window) && platform::WindowExists(window);
 }
 
 }  // namespace

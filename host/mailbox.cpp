@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "host/classes.h"
+#include "host/child_windows.h"
 #include "host/document_windows.h"
 #include "host/mail_text.h"
-#include "host/window_kinds.h"
+#include "host/mailbox_kinds.h"
 #include "platform/host/message.h"
 #include "util/wait.h"
 #include "util/window_text.h"
@@ -48,12 +48,8 @@ bool ListLost(HostWindow list) { return !platform::WindowExists(list) || platfor
 }  // namespace
 
 HostWindow FindList(List which) {
-    if (which == List::Saved) return platform::FindChildWindow(FindSavedMailWindow(), 0, cls::kTree);
-    const HostWindow mailbox = FindMailbox();
-    if (mailbox == 0) return 0;
-    const HostWindow tabs = platform::FindChildWindow(mailbox, 0, cls::kTabControl);
-    const HostWindow page = platform::FindNthChildWindow(tabs, cls::kTabPage, PageNumber(which));
-    return platform::FindChildWindow(page, 0, cls::kTree);
+    if (which == List::Saved) return FindPart(FindSavedMailWindow(), kinds::saved_mail::kList);
+    return FindPart(FindMailbox(), kinds::mailbox::List(PageNumber(which)));
 }
 
 std::int32_t CountEntries(HostWindow list) {

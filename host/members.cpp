@@ -6,10 +6,11 @@
 #include <optional>
 
 #include "host/chat_room.h"
-#include "host/classes.h"
+#include "host/chat_room_kinds.h"
+#include "host/child_windows.h"
 #include "host/document_windows.h"
+#include "host/members_kinds.h"
 #include "host/screen_name.h"
-#include "host/window_kinds.h"
 #include "platform/host/message.h"
 #include "platform/system/ansi.h"
 #include "text/case.h"
@@ -23,10 +24,7 @@ using namespace platform::msg;
 constexpr std::uint32_t kRecordPointerOffset = 24;
 constexpr std::uint32_t kNameOffset = 6;
 
-HostWindow MemberListOf(HostWindow room) { return platform::FindChildWindow(room, 0, cls::kListbox); }
-
-// False once the window is gone or does not answer within the send limit.
-bool Answers(HostWindow window) { return platform::TrySendHostMessage(window, kNull).has_value(); }
+HostWindow MemberListOf(HostWindow room) { return FindPart(room, kinds::room::kMemberList); }
 
 // The name of entry `index`, or nothing when the list has gone or stopped
 // answering: then the entries after it cannot be read either, and a name read
@@ -130,7 +128,7 @@ void IgnoreMemberAt(int index) {
     util::WaitUntil([&member, list] { return (member = FindMemberWindow()) != 0 || !Answers(list); });
     if (member == 0) return;
     util::RunPendingEvents();
-    const HostWindow checkbox = platform::FindChildWindow(member, 0, cls::kCheckbox);
+    const HostWindow checkbox = FindPart(member, kinds::member::kIgnore);
     util::RunPendingEvents();
 
     // The box toggles with each click and the host takes posted clicks in

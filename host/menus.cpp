@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <chrono>
 
-#include "host/classes.h"
+#include "host/child_windows.h"
 #include "host/document_windows.h"
+#include "host/frame_kinds.h"
 #include "host/menu_text.h"
 #include "platform/host/menu.h"
 #include "platform/host/message.h"
@@ -20,19 +21,8 @@ void RunCommand(HostWindow frame, std::uint32_t command) {
     platform::SendHostMessage(frame, platform::msg::kCommand, command);
 }
 
-// Icon n of the toolbar, the n-th "_AOL_Icon" in z-order; 0 when there are
-// fewer. The search stops at the first miss: a search after none would start
-// again from the first icon and click the wrong one.
-HostWindow ToolbarIcon(int n) {
-    const HostWindow holder = platform::FindChildWindow(FindFrame(), 0, cls::kToolbarHolder);
-    const HostWindow toolbar = platform::FindChildWindow(holder, 0, cls::kToolbar);
-    HostWindow icon = 0;
-    for (int i = 0; i < n; ++i) {
-        icon = platform::FindChildWindow(toolbar, icon, cls::kIcon);
-        if (icon == 0) return 0;
-    }
-    return icon;
-}
+// The toolbar's popup menus are the system's.
+constexpr char kPopupMenu[] = "#32768";
 
 void Pick(const ToolbarPick& pick) { PickToolbarMenu(pick.icon, pick.keys); }
 
@@ -99,7 +89,7 @@ void RunHostMenuItemByText(const std::wstring& text) {
 
 void PickToolbarMenu(int icon, const std::vector<unsigned>& keys) {
     using namespace platform::msg;
-    const HostWindow button = ToolbarIcon(icon);
+    const HostWindow button = FindPart(FindFrame(), kinds::frame::ToolbarIcon(icon));
     if (button == 0) return;
 
     const platform::ScreenPoint saved = platform::CursorPosition();
@@ -109,12 +99,11 @@ void PickToolbarMenu(int icon, const std::vector<unsigned>& keys) {
     // later is ours, one anywhere else the user's.
     const platform::ScreenPoint aside = platform::CursorPosition();
 
-    platform::PostHostMessage(button, kLButtonDown);
-    platform::PostHostMessage(button, kLButtonUp);
+    PostClick(button);
     HostWindow popup = 0;
     const bool shown = util::WaitQuietlyUntil(
         [&popup] {
-            popup = platform::FindTopWindow(cls::kPopupMenu);
+            popup = platform::FindTopWindow(kPopupMenu);
             return platform::WindowVisible(popup);
         },
         std::min(kPopupWaitLimit, util::WaitLimit()));

@@ -1,7 +1,6 @@
 #pragma once
-// The host's message box: a top-level "#32770" captioned "America Online",
-// with "Button" children for its answers and "Static" children, the second
-// of which holds the message.
+// The host's message box (kinds::message_box in host/frame_kinds.h), with
+// "Button" children for its answers.
 #include "host/open_before.h"
 #include "platform/host/window.h"
 

@@ -1,7 +1,7 @@
 #include "host/screen_name.h"
 
 #include "host/document_windows.h"
-#include "host/window_kinds.h"
+#include "host/screen_name_kinds.h"
 
 namespace host {
 

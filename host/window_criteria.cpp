@@ -35,6 +35,28 @@ ChildCount Needs(std::string class_name, int count) { return {std::move(class_na
 ChildCount Lacks(std::string class_name) { return {std::move(class_name), 0, 0}; }
 ChildCount Exactly(std::string class_name, int count) { return {std::move(class_name), count, count}; }
 
+WindowCriteria WithCaption(CaptionRule::Kind kind, std::wstring text, std::size_t within) {
+    WindowCriteria criteria;
+    criteria.caption.kind = kind;
+    criteria.caption.text = std::move(text);
+    criteria.caption.within = within;
+    return criteria;
+}
+
+WindowCriteria WithChildren(std::vector<ChildCount> counts, std::vector<ChildWithText> texts) {
+    WindowCriteria criteria;
+    criteria.counts = std::move(counts);
+    criteria.texts = std::move(texts);
+    return criteria;
+}
+
+WindowCriteria Captioned(std::wstring caption, std::vector<ChildCount> counts, std::vector<ChildWithText> texts) {
+    WindowCriteria criteria = WithCaption(CaptionRule::Kind::Equals, std::move(caption));
+    criteria.counts = std::move(counts);
+    criteria.texts = std::move(texts);
+    return criteria;
+}
+
 bool SameClass(std::string_view a, std::string_view b) {
     return a.size() == b.size() &&
            std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return FoldAscii(x) == FoldAscii(y); });

@@ -81,6 +81,13 @@ bool SameClass(std::string_view a, std::string_view b);
 // letter.
 bool SameWindowName(const std::wstring& text, const std::wstring& name);
 
+// Criteria built in one line, as the kinds declare them: a caption rule
+// alone; children alone; a caption exactly `caption` with the children the
+// routine that looks for the window goes on to use.
+WindowCriteria WithCaption(CaptionRule::Kind kind, std::wstring text, std::size_t within = 0);
+WindowCriteria WithChildren(std::vector<ChildCount> counts, std::vector<ChildWithText> texts = {});
+WindowCriteria Captioned(std::wstring caption, std::vector<ChildCount> counts, std::vector<ChildWithText> texts = {});
+
 bool CaptionMatches(const CaptionRule& rule, const std::wstring& caption);
 bool Matches(const WindowCriteria& criteria, const WindowSummary& summary);
 

@@ -12,7 +12,6 @@
 
 #include "host/chat.h"
 #include "host_fixture.h"
-#include "host/child_windows.h"
 #include "platform/host/message.h"
 #include "platform/host/window.h"
 #include "util/wait.h"
@@ -410,7 +409,7 @@ TEST(UsersOwnWindows, ComeOutOfEachRoutineUntouched) {
                                              10000));
             return {[box, text](const StandinHost& h) {
                         EXPECT_TRUE(IsWindow(box)) << "the user's box is open";
-                        EXPECT_EQ(util::GetControlText(host::FindNthChild(hosttest::H(box), "Static", 2)),
+                        EXPECT_EQ(util::GetControlText(platform::FindNthChildWindow(hosttest::H(box), "Static", 2)),
                                   std::wstring(text.begin(), text.end()));
                         EXPECT_TRUE(LoggedStarting(h, "press &").empty());
                     },
@@ -429,12 +428,12 @@ TEST(UsersOwnWindows, ComeOutOfEachRoutineUntouched) {
              // The user works in it: in front.
              const HWND hwnd = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(window));
              SendMessageA(GetParent(hwnd), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(hwnd), 0);
-             const platform::HostWindow draft = host::FindNthChild(window, "RICHCNTL", 1);
+             const platform::HostWindow draft = platform::FindNthChildWindow(window, "RICHCNTL", 1);
              EXPECT_TRUE(platform::SendSetText(draft, L"a draft for Bo"));
              return {[window, draft](const StandinHost& h) {
                          EXPECT_TRUE(platform::WindowExists(window)) << "the user's window is open";
                          EXPECT_EQ(util::GetControlText(draft), L"a draft for Bo");
-                         EXPECT_EQ(util::GetControlText(host::FindNthChild(window, "_AOL_Edit", 1)), L"Bo");
+                         EXPECT_EQ(util::GetControlText(platform::FindNthChildWindow(window, "_AOL_Edit", 1)), L"Bo");
                          EXPECT_TRUE(LoggedStarting(h, "im Bo").empty()) << "nothing sent from it";
                      },
                      [hwnd] {

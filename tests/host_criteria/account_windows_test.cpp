@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "host/account_answers.h"
+#include "host/account_windows_kinds.h"
 #include "host/menu_text.h"
 #include "host/window_criteria.h"
-#include "host/window_kinds.h"
 
 namespace {
 

@@ -6,8 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "host/chat_room_kinds.h"
+#include "host/instant_messages_kinds.h"
+#include "host/mail_send_kinds.h"
+#include "host/mailbox_kinds.h"
+#include "host/members_kinds.h"
+#include "host/screen_name_kinds.h"
 #include "host/window_criteria.h"
-#include "host/window_kinds.h"
 
 namespace {
 
