@@ -180,14 +180,39 @@ TEST(DllInterface, HeaderDeclaresEveryExportWithItsParameters) {
     EXPECT_EQ(declared, ExpectedParameters());
 }
 
+// The header carries each routine's description, what it waits for and what
+// it does in trouble, as the table says them.
+TEST(DllInterface, HeaderDescribesEveryRoutineAsTheTableDoes) {
+    auto squeeze = [](const std::string& text) {
+        std::string out;
+        for (const char c : text) {
+            const bool space = std::isspace(static_cast<unsigned char>(c)) != 0;
+            if (!space) out += c;
+            else if (out.empty() || out.back() != ' ') out += ' ';
+        }
+        return out;
+    };
+    const std::string header = squeeze(ReadSource("sdk/dll/zandorhost.h"));
+    for (const sdk::Routine& r : sdk::Routines()) {
+        const std::string about = squeeze(std::string(r.export_name) + ": " + r.description + " Waits: " + r.waits +
+                                          " Trouble: " + r.trouble);
+        EXPECT_NE(header.find(about), std::string::npos) << about;
+    }
+    for (const sdk::Control& c : sdk::Controls()) {
+        const std::string about = squeeze(std::string(c.export_name) + ": " + c.description);
+        EXPECT_NE(header.find(about), std::string::npos) << about;
+    }
+}
+
 TEST(DllInterface, DefFilesListEveryExportAndTheStdcallSizes) {
+    static const std::regex export_line(R"(\s*(zh\w+)(@\d+)?\s*)");
     auto names = [](const std::string& def) {
         std::map<std::string, std::string> listed;  // name -> decoration ("" or "@N")
         std::istringstream lines(def.substr(def.find("EXPORTS") + 7));
         std::string line;
         while (std::getline(lines, line)) {
             std::smatch m;
-            if (std::regex_match(line, m, std::regex(R"(\s*(zh\w+)(@\d+)?\s*)"))) listed[m[1]] = m[2];
+            if (std::regex_match(line, m, export_line)) listed[m[1]] = m[2];
         }
         return listed;
     };
