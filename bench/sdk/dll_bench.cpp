@@ -35,17 +35,24 @@ F Find(HMODULE dll, const char* name) {
 
 platform::HostWindow H(HWND w) { return static_cast<platform::HostWindow>(reinterpret_cast<std::uintptr_t>(w)); }
 
-// Median microseconds per call of `dll` and of `lib`, rounds alternating.
+template <class F>
+double MicrosecondsPerCall(int calls, F f) {
+    const double t0 = Now();
+    for (int i = 0; i < calls; ++i) f();
+    return (Now() - t0) * 1e6 / calls;
+}
+
+// Median microseconds per call of `dll` and of `lib`; each round runs them
+// in the order static, DLL, DLL, static, so a drift of the machine's load
+// within a round weighs on both alike.
 template <class Dll, class Lib>
 void Compare(const char* what, int calls, int rounds, Dll dll, Lib lib) {
     std::vector<double> dll_us, lib_us;
     for (int r = 0; r < rounds; ++r) {
-        double t0 = Now();
-        for (int i = 0; i < calls; ++i) lib();
-        lib_us.push_back((Now() - t0) * 1e6 / calls);
-        t0 = Now();
-        for (int i = 0; i < calls; ++i) dll();
-        dll_us.push_back((Now() - t0) * 1e6 / calls);
+        lib_us.push_back(MicrosecondsPerCall(calls, lib));
+        dll_us.push_back(MicrosecondsPerCall(calls, dll));
+        dll_us.push_back(MicrosecondsPerCall(calls, dll));
+        lib_us.push_back(MicrosecondsPerCall(calls, lib));
     }
     const double l = Median(lib_us), d = Median(dll_us);
     std::printf("  %-44s static %9.2f us   DLL %9.2f us   %.3fx\n", what, l, d, d / l);
@@ -84,6 +91,9 @@ int main(int argc, char** argv) {
     const wchar_t* line = L"a chat line of about sixty characters, as a script sends one";
     Compare("ReverseText (60 characters)", calls * 10, rounds, [&] { reverse(line, buffer, 256); },
             [&] { text::ReverseText(std::wstring(line)); });
+    using Status = int(WINAPI*)();
+    const auto status = Find<Status>(dll, "zhLastStatus");
+    Compare("zhLastStatus (one per-thread read)", calls * 10, rounds, [&] { status(); }, [&] { GetLastError(); });
     FreeLibrary(dll);
     return 0;
 }
