@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "controls.h"
-#include "host_log.h"
 #include "popups.h"
 #include "toolbar.h"
-#include "watch.h"
+#include "windows/controls.h"
+#include "windows/host_log.h"
+#include "windows/watch.h"
 
 namespace standin {
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/keyword_link.h"
-#include "host_log.h"
+#include "windows/host_log.h"
 
 namespace standin {
 

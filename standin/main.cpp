@@ -6,18 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "controls.h"
 #include "core/scenario.h"
-#include "document.h"
 #include "frame.h"
-#include "host_log.h"
-#include "lies.h"
-#include "member_memory.h"
-#include "misbehaviour.h"
-#include "record_file.h"
-#include "trace.h"
-#include "watch.h"
-#include "window_kinds.h"
+#include "windows/controls.h"
+#include "windows/document.h"
+#include "windows/host_log.h"
+#include "windows/lies.h"
+#include "windows/member_memory.h"
+#include "windows/misbehaviour.h"
+#include "windows/record_file.h"
+#include "windows/trace.h"
+#include "windows/watch.h"
+#include "windows/window_kinds.h"
 
 namespace {
 

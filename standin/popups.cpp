@@ -10,9 +10,9 @@
 
 #include <string>
 
-#include "document.h"
 #include "frame.h"
-#include "later.h"
+#include "windows/document.h"
+#include "windows/later.h"
 
 namespace standin {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "controls.h"
-#include "host_log.h"
 #include "links.h"
+#include "windows/controls.h"
+#include "windows/host_log.h"
 
 namespace standin {
 

@@ -1,4 +1,4 @@
-#include "window_kinds.h"
+#include "windows/window_kinds.h"
 
 namespace standin {
 

@@ -1,7 +1,7 @@
 // The host's "Error" window after a send to unknown screen names: the report
 // ("_AOL_View", set by the send that failed) and an OK icon that closes it.
-#include "document.h"
 #include "kinds/layout_styles.h"
+#include "windows/document.h"
 
 namespace standin {
 namespace {

@@ -5,9 +5,9 @@
 
 #include <map>
 
-#include "document.h"
-#include "host_log.h"
 #include "kinds/layout_styles.h"
+#include "windows/document.h"
+#include "windows/host_log.h"
 
 namespace standin {
 

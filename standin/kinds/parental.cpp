@@ -20,11 +20,11 @@
 #include <memory>
 #include <string>
 
-#include "document.h"
 #include "frame.h"
-#include "host_log.h"
 #include "kinds/layout_styles.h"
-#include "later.h"
+#include "windows/document.h"
+#include "windows/host_log.h"
+#include "windows/later.h"
 
 namespace standin {
 

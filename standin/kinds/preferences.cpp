@@ -14,10 +14,10 @@
 #include <memory>
 #include <string>
 
-#include "document.h"
-#include "host_log.h"
 #include "kinds/layout_styles.h"
-#include "later.h"
+#include "windows/document.h"
+#include "windows/host_log.h"
+#include "windows/later.h"
 
 namespace standin {
 

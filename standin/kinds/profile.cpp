@@ -10,12 +10,12 @@
 //   accounts.delay   ms from the request to the answer (default 0)
 #include <string>
 
-#include "controls.h"
-#include "document.h"
-#include "host_log.h"
 #include "kinds/layout_styles.h"
-#include "later.h"
-#include "message_box.h"
+#include "windows/controls.h"
+#include "windows/document.h"
+#include "windows/host_log.h"
+#include "windows/later.h"
+#include "windows/message_box.h"
 
 namespace standin {
 

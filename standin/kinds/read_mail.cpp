@@ -3,8 +3,8 @@
 // "Fwd: " and this window's caption.
 #include <string>
 
-#include "document.h"
 #include "kinds/layout_styles.h"
+#include "windows/document.h"
 
 namespace standin {
 

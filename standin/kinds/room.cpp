@@ -13,13 +13,13 @@
 #include <algorithm>
 #include <string>
 
-#include "chat.h"
-#include "controls.h"
-#include "document.h"
+#include "kinds/chat.h"
 #include "kinds/layout_styles.h"
 #include "kinds/member.h"
-#include "later.h"
-#include "message_box.h"
+#include "windows/controls.h"
+#include "windows/document.h"
+#include "windows/later.h"
+#include "windows/message_box.h"
 
 namespace standin {
 

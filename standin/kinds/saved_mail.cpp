@@ -1,9 +1,9 @@
 // "Incoming/Saved Mail": one mail list (setting mail.saved) and four icons,
 // the fourth of which deletes the selected entry. Enter opens it.
-#include "controls.h"
-#include "document.h"
 #include "kinds/layout_styles.h"
 #include "kinds/mail_lists.h"
+#include "windows/controls.h"
+#include "windows/document.h"
 
 namespace standin {
 namespace {

@@ -23,14 +23,14 @@
 #include <cctype>
 #include <string>
 
-#include "chat.h"
-#include "controls.h"
-#include "document.h"
 #include "frame.h"
-#include "host_log.h"
+#include "kinds/chat.h"
 #include "kinds/layout_styles.h"
-#include "later.h"
-#include "message_box.h"
+#include "windows/controls.h"
+#include "windows/document.h"
+#include "windows/host_log.h"
+#include "windows/later.h"
+#include "windows/message_box.h"
 
 namespace standin {
 

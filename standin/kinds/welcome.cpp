@@ -2,8 +2,8 @@
 // its greeting.
 #include <string>
 
-#include "document.h"
 #include "kinds/layout_styles.h"
+#include "windows/document.h"
 
 namespace standin {
 namespace {

@@ -6,9 +6,9 @@
 //                 opens: an answer in two steps
 #include <string>
 
-#include "document.h"
-#include "later.h"
-#include "message_box.h"
+#include "windows/document.h"
+#include "windows/later.h"
+#include "windows/message_box.h"
 
 namespace standin {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "window_kind.h"
+#include "windows/window_kind.h"
 
 namespace standin {
 

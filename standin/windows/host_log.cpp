@@ -1,6 +1,6 @@
-#include "host_log.h"
+#include "windows/host_log.h"
 
-#include "record_file.h"
+#include "windows/record_file.h"
 
 namespace standin {
 namespace {

@@ -1,9 +1,9 @@
-#include "watch.h"
+#include "windows/watch.h"
 
 #include "core/messages.h"
-#include "misbehaviour.h"
-#include "trace.h"
-#include "window_paths.h"
+#include "windows/misbehaviour.h"
+#include "windows/trace.h"
+#include "windows/window_paths.h"
 
 namespace standin {
 namespace {

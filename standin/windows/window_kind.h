@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "record_file.h"
+#include "windows/record_file.h"
 
 namespace standin {
 
