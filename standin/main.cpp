@@ -14,6 +14,7 @@
 #include "windows/lies.h"
 #include "windows/member_memory.h"
 #include "windows/misbehaviour.h"
+#include "windows/outside_messages.h"
 #include "windows/record_file.h"
 #include "windows/trace.h"
 #include "windows/watch.h"
@@ -102,7 +103,7 @@ int main(int argc, char** argv) {
     std::vector<standin::RecordFile> records;
     if (!OpenRecords(scenario, records)) return Fail("--record: cannot write in \"" + scenario.recordDir + "\"");
     // A lie, too, needs to know who asks: the host's own questions get the truth.
-    if (standin::SetUpMisbehaviour(scenario) || scenario.trace || !scenario.lies.empty()) standin::StartWatching();
+    if (standin::SetUpMisbehaviour(scenario) || scenario.trace || !scenario.lies.empty()) standin::StartWatching(standin::OutsideMessageWatcher());
     standin::SetUpLies(scenario.lies);
 
     HWND frame = standin::CreateFrame(instance);

@@ -10,8 +10,8 @@
 
 #include <string>
 
-#include "frame.h"
 #include "windows/document.h"
+#include "windows/host_frame.h"
 #include "windows/later.h"
 
 namespace standin {

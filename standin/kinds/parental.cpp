@@ -20,9 +20,9 @@
 #include <memory>
 #include <string>
 
-#include "frame.h"
 #include "kinds/layout_styles.h"
 #include "windows/document.h"
+#include "windows/host_frame.h"
 #include "windows/host_log.h"
 #include "windows/later.h"
 

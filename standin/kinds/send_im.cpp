@@ -23,11 +23,11 @@
 #include <cctype>
 #include <string>
 
-#include "frame.h"
 #include "kinds/chat.h"
 #include "kinds/layout_styles.h"
 #include "windows/controls.h"
 #include "windows/document.h"
+#include "windows/host_frame.h"
 #include "windows/host_log.h"
 #include "windows/later.h"
 #include "windows/message_box.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "frame.h"
 #include "windows/controls.h"
+#include "windows/host_frame.h"
 #include "windows/host_log.h"
 #include "windows/lies.h"
 #include "windows/watch.h"
