@@ -24,7 +24,18 @@ namespace {
 
 constexpr int kBadArguments = 2;
 
-standin::Vocabulary OurVocabulary() { return {standin::WindowKindNames(), standin::ControlClassNames()}; }
+std::vector<std::string> HostEvents() {
+    std::vector<std::string> forms;
+    for (const standin::LogLine& line : standin::SharedLogLines()) forms.emplace_back(line.form);
+    for (const standin::KindDeclaration* declaration : standin::KindDeclarations()) {
+        for (const standin::LogLine& line : declaration->logLines) forms.emplace_back(line.form);
+    }
+    return forms;
+}
+
+standin::Vocabulary OurVocabulary() {
+    return {standin::WindowKindNames(), standin::ControlClassNames(), HostEvents()};
+}
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "standin: %s\n%s", message.c_str(), standin::UsageText(OurVocabulary()).c_str());

@@ -42,4 +42,9 @@ const WindowKind kComposeWindow = {
     {{8, 12, "To:"}, {8, 40, "Subject:"}},
 };
 
+namespace kinds {
+extern const KindDeclaration compose;
+const KindDeclaration compose = {{&kComposeWindow}};
+}  // namespace kinds
+
 }  // namespace standin

@@ -29,4 +29,9 @@ const WindowKind kErrorWindow = {
     ErrorHook,
 };
 
+namespace kinds {
+extern const KindDeclaration error_report;
+const KindDeclaration error_report = {{&kErrorWindow}};
+}  // namespace kinds
+
 }  // namespace standin

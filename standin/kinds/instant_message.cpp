@@ -84,4 +84,9 @@ const WindowKind kInstantMessageWindow = {
     ImHook,
 };
 
+namespace kinds {
+extern const KindDeclaration instant_message;
+const KindDeclaration instant_message = {{&kInstantMessageWindow}};
+}  // namespace kinds
+
 }  // namespace standin

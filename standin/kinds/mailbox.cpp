@@ -83,4 +83,9 @@ const WindowKind kMailboxWindow = {
     MailboxHook,
 };
 
+namespace kinds {
+extern const KindDeclaration mailbox;
+const KindDeclaration mailbox = {{&kMailboxWindow}};
+}  // namespace kinds
+
 }  // namespace standin

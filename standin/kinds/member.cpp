@@ -74,4 +74,19 @@ HWND OpenMemberWindow(const std::string& name) {
     return window;
 }
 
+namespace kinds {
+extern const KindDeclaration member;
+const KindDeclaration member = {
+    {&kMemberWindow},
+    {},
+    {},
+    {},
+    {
+        {"open member NAME", "a member window opened (or an open one came to the top)"},
+        {"ignore NAME", "the member's Ignore box was ticked"},
+        {"unignore NAME", "... and unticked"},
+    },
+};
+}  // namespace kinds
+
 }  // namespace standin

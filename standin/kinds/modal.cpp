@@ -34,4 +34,9 @@ const WindowKind kModalWindow = {
     "_AOL_Modal",
 };
 
+namespace kinds {
+extern const KindDeclaration modal;
+const KindDeclaration modal = {{&kModalWindow}};
+}  // namespace kinds
+
 }  // namespace standin

@@ -42,4 +42,9 @@ const WindowKind kReadMailWindow = {
     ReadMailHook,
 };
 
+namespace kinds {
+extern const KindDeclaration read_mail;
+const KindDeclaration read_mail = {{&kReadMailWindow}};
+}  // namespace kinds
+
 }  // namespace standin

@@ -41,4 +41,9 @@ const WindowKind kSavedMailWindow = {
     SavedMailHook,
 };
 
+namespace kinds {
+extern const KindDeclaration saved_mail;
+const KindDeclaration saved_mail = {{&kSavedMailWindow}};
+}  // namespace kinds
+
 }  // namespace standin

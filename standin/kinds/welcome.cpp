@@ -27,4 +27,9 @@ const WindowKind kWelcomeWindow = {
     },
 };
 
+namespace kinds {
+extern const KindDeclaration welcome;
+const KindDeclaration welcome = {{&kWelcomeWindow}};
+}  // namespace kinds
+
 }  // namespace standin

@@ -205,4 +205,17 @@ TEST(StandinCommandLine, UsageNamesEveryKindAndOption) {
     EXPECT_NE(usage.find("\"Room 1\""), std::string::npos);
 }
 
+TEST(StandinCommandLine, UsageListsTheLogLinesWrappedUnderTheOptions) {
+    standin::Vocabulary vocabulary = kVocabulary;
+    vocabulary.hostEvents = {"keyword TEXT", "toolbar N", "open member NAME", "ims on|off [NAME]",
+                             "mail preferences S", "view CAPTION: TEXT", "close CAPTION", "command ID"};
+    const std::string usage = standin::UsageText(vocabulary);
+    for (const std::string& form : vocabulary.hostEvents) EXPECT_NE(usage.find(form), std::string::npos) << form;
+    EXPECT_NE(usage.find(" close CAPTION; command ID.\n"), std::string::npos) << usage;
+    for (size_t start = 0, end; (end = usage.find('\n', start)) != std::string::npos; start = end + 1) {
+        EXPECT_LE(end - start, 80u) << usage.substr(start, end - start);
+    }
+    EXPECT_EQ(standin::UsageText(kVocabulary).find("Its lines:"), std::string::npos) << "no list without lines";
+}
+
 }  // namespace
