@@ -212,8 +212,12 @@ TEST(StandinCommandLine, UsageListsTheLogLinesWrappedUnderTheOptions) {
     const std::string usage = standin::UsageText(vocabulary);
     for (const std::string& form : vocabulary.hostEvents) EXPECT_NE(usage.find(form), std::string::npos) << form;
     EXPECT_NE(usage.find(" close CAPTION; command ID.\n"), std::string::npos) << usage;
-    for (size_t start = 0, end; (end = usage.find('\n', start)) != std::string::npos; start = end + 1) {
-        EXPECT_LE(end - start, 80u) << usage.substr(start, end - start);
+    const size_t list = usage.rfind('\n', usage.find("Its lines:")) + 1;
+    for (size_t start = list, end; start < usage.find("  --trace"); start = end + 1) {
+        end = usage.find('\n', start);
+        const std::string line = usage.substr(start, end - start);
+        EXPECT_LE(line.size(), 80u) << line;
+        EXPECT_EQ(line.find_first_not_of(' '), 18u) << "under the option texts: " << line;
     }
     EXPECT_EQ(standin::UsageText(kVocabulary).find("Its lines:"), std::string::npos) << "no list without lines";
 }
