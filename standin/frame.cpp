@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "controls.h"
-#include "host_log.h"
 #include "popups.h"
 #include "toolbar.h"
-#include "watch.h"
+#include "windows/controls.h"
+#include "windows/host_log.h"
+#include "windows/watch.h"
 
 namespace standin {
 namespace {
@@ -126,6 +126,7 @@ LRESULT HandleFrameMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
     case WM_CREATE: {
         g_frame.frame = hwnd;
+        SetHostFrame(hwnd);
         HMENU windowMenu = nullptr;
         SetMenu(hwnd, BuildMenuBar(windowMenu));
         g_frame.toolbar = CreateToolbar(hwnd);
@@ -185,9 +186,5 @@ HWND CreateFrame(HINSTANCE instance) {
     return CreateWindowExA(0, kFrameClass, kFrameCaption, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 380, 50, 640, 480,
                            nullptr, nullptr, instance, nullptr);
 }
-
-HWND HostFrame() { return g_frame.frame; }
-
-HWND MdiClientOf(HWND frame) { return FindWindowExA(frame, nullptr, "MDIClient", nullptr); }
 
 }  // namespace standin

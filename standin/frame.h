@@ -3,17 +3,13 @@
 // which the document windows open.
 #include <windows.h>
 
+#include "windows/host_frame.h"
+
 namespace standin {
 
 bool RegisterFrameClass(HINSTANCE instance);
 
 // Creates the frame hidden, so a reader never finds it half-built.
 HWND CreateFrame(HINSTANCE instance);
-
-// The frame CreateFrame made; 0 before.
-HWND HostFrame();
-
-// The frame's "MDIClient".
-HWND MdiClientOf(HWND frame);
 
 }  // namespace standin

@@ -3,41 +3,24 @@
 #include <vector>
 
 #include "core/keyword_link.h"
-#include "host_log.h"
+#include "windows/host_log.h"
+#include "windows/window_kinds.h"
 
 namespace standin {
-
-// Defined beside what they open, each taking the text after its prefix.
-void OpenLinkedRoom(const std::string& name);          // kinds/room.cpp
-void OpenLinkedNotice(const std::string& text);        // notices.cpp
-void OpenLinkedQuestion(const std::string& question);  // notices.cpp
-void EnterLinkedRoom(const std::string& name);         // kinds/room.cpp
-void OpenLinkedSendIm(const std::string& address);     // kinds/send_im.cpp
-void OpenLinkedParentalControls(const std::string&);   // kinds/parental.cpp
-
 namespace {
 
-// The prefix a keyword begins with, and what opens. Letters compare without
-// regard to case and the longest prefix wins, so the order does not matter.
-const std::vector<KeywordLink> kKeywordLinks = {
-    // For tests and demos: a plain room, a message box with OK, and one
-    // with "&Yes" and "&No".
-    {"test://room/", OpenLinkedRoom},
-    {"test://notice/", OpenLinkedNotice},
-    {"test://question/", OpenLinkedQuestion},
-
-    // Rooms and instant messages: public rooms, rooms members made, private
-    // rooms, and the Send Instant Message window.
-    {"host:rooms/public/", EnterLinkedRoom},
-    {"host:rooms/member/", EnterLinkedRoom},
-    {"host:rooms/private/", EnterLinkedRoom},
-    {"host:im/send/", OpenLinkedSendIm},
-
-    // Mail.
-
-    // Menus, popups and account windows.
-    {"Parental Controls", OpenLinkedParentalControls},
-};
+// Every link the kinds declare. Letters compare without regard to case and
+// the longest prefix wins, so the order does not matter.
+const std::vector<KeywordLink>& KeywordLinks() {
+    static const std::vector<KeywordLink> links = [] {
+        std::vector<KeywordLink> all;
+        for (const KindDeclaration* declaration : KindDeclarations()) {
+            all.insert(all.end(), declaration->links.begin(), declaration->links.end());
+        }
+        return all;
+    }();
+    return links;
+}
 
 }  // namespace
 
@@ -45,7 +28,7 @@ void OpenKeyword(const std::string& boxText) {
     const std::string keyword = KeywordOf(boxText);
     LogHostEvent("keyword " + keyword);
     std::string rest;
-    if (const KeywordLink* link = MatchKeywordLink(kKeywordLinks, keyword, rest)) link->open(rest);
+    if (const KeywordLink* link = MatchKeywordLink(KeywordLinks(), keyword, rest)) link->open(rest);
 }
 
 }  // namespace standin

@@ -1,5 +1,5 @@
 #pragma once
-// What the keyword box opens: the table of the host's links (links.cpp).
+// What the keyword box opens: the links the kinds declare.
 #include <string>
 
 namespace standin {

@@ -6,24 +6,36 @@
 #include <string>
 #include <vector>
 
-#include "controls.h"
 #include "core/scenario.h"
-#include "document.h"
 #include "frame.h"
-#include "host_log.h"
-#include "lies.h"
-#include "member_memory.h"
-#include "misbehaviour.h"
-#include "record_file.h"
-#include "trace.h"
-#include "watch.h"
-#include "window_kinds.h"
+#include "windows/controls.h"
+#include "windows/document.h"
+#include "windows/host_log.h"
+#include "windows/lies.h"
+#include "windows/member_memory.h"
+#include "windows/misbehaviour.h"
+#include "windows/outside_messages.h"
+#include "windows/record_file.h"
+#include "windows/trace.h"
+#include "windows/watch.h"
+#include "windows/window_kinds.h"
 
 namespace {
 
 constexpr int kBadArguments = 2;
 
-standin::Vocabulary OurVocabulary() { return {standin::WindowKindNames(), standin::ControlClassNames()}; }
+std::vector<std::string> HostEvents() {
+    std::vector<std::string> forms;
+    for (const standin::LogLine& line : standin::SharedLogLines()) forms.emplace_back(line.form);
+    for (const standin::KindDeclaration* declaration : standin::KindDeclarations()) {
+        for (const standin::LogLine& line : declaration->logLines) forms.emplace_back(line.form);
+    }
+    return forms;
+}
+
+standin::Vocabulary OurVocabulary() {
+    return {standin::WindowKindNames(), standin::ControlClassNames(), HostEvents()};
+}
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "standin: %s\n%s", message.c_str(), standin::UsageText(OurVocabulary()).c_str());
@@ -102,7 +114,7 @@ int main(int argc, char** argv) {
     std::vector<standin::RecordFile> records;
     if (!OpenRecords(scenario, records)) return Fail("--record: cannot write in \"" + scenario.recordDir + "\"");
     // A lie, too, needs to know who asks: the host's own questions get the truth.
-    if (standin::SetUpMisbehaviour(scenario) || scenario.trace || !scenario.lies.empty()) standin::StartWatching();
+    if (standin::SetUpMisbehaviour(scenario) || scenario.trace || !scenario.lies.empty()) standin::StartWatching(standin::OutsideMessageWatcher());
     standin::SetUpLies(scenario.lies);
 
     HWND frame = standin::CreateFrame(instance);

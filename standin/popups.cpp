@@ -1,42 +1,22 @@
 // The toolbar's popup menus: a real popup menu ("#32768") shown with
 // TrackPopupMenu under the icon, which keys posted to it steer. The command
-// picked reaches the frame as WM_COMMAND, which logs "command ID".
+// picked reaches the frame as WM_COMMAND, which logs "command ID"; what a
+// command opens, the kinds declare.
 //
 // Settings read:
-//   popups           "off": the icons open no popup (their click is still
-//                    logged)
-//   accounts.delay   ms from a pick to the account window it opens (0)
+//   popups   "off": the icons open no popup (their click is still logged)
 #include "popups.h"
 
 #include <string>
+#include <vector>
 
-#include "document.h"
-#include "frame.h"
-#include "later.h"
+#include "windows/document.h"
+#include "windows/host_frame.h"
+#include "windows/popup_commands.h"
+#include "windows/window_kinds.h"
 
 namespace standin {
 namespace {
-
-enum PopupCommand : UINT {
-    // Icon 3.
-    kReadNewMail = 301,
-    kOldMail,
-    kSentMail,
-    kWriteMail,
-    kMailCenter,
-    kAddressBook = 311,
-    kSignatures,
-    // Icon 6.
-    kKeywords = 601,
-    kFavorites,
-    kPreferences,
-    kParental,
-    // Icon 10.
-    kChatNow = 1001,
-    kLocate,
-    kMemberProfile,
-    kBuddyList,
-};
 
 struct PopupItem {
     const char* text;
@@ -52,20 +32,24 @@ struct Popup {
 
 const Popup kPopups[] = {
     {3,
-     {{"Read &New Mail", kReadNewMail},
-      {"&Old Mail", kOldMail},
-      {"&Sent Mail", kSentMail},
-      {"&Write Mail", kWriteMail},
-      {"Mail &Center", kMailCenter},
-      {"&Address Book", kAddressBook, true},
-      {"S&ignatures", kSignatures, true}},
+     {{"Read &New Mail", kReadNewMailCommand},
+      {"&Old Mail", kOldMailCommand},
+      {"&Sent Mail", kSentMailCommand},
+      {"&Write Mail", kWriteMailCommand},
+      {"Mail &Center", kMailCenterCommand},
+      {"&Address Book", kAddressBookCommand, true},
+      {"S&ignatures", kSignaturesCommand, true}},
      "Mail &Extras"},
-    {6, {{"&Keywords", kKeywords}, {"&Favorites", kFavorites}, {"&Preferences", kPreferences}, {"Pa&rental Controls", kParental}}},
+    {6,
+     {{"&Keywords", kKeywordsCommand},
+      {"&Favorites", kFavoritesCommand},
+      {"&Preferences", kPreferencesCommand},
+      {"Pa&rental Controls", kParentalCommand}}},
     {10,
-     {{"&Chat Now", kChatNow},
-      {"&Locate Member", kLocate},
-      {"Get a Member's &Profile", kMemberProfile},
-      {"&Buddy List", kBuddyList}}},
+     {{"&Chat Now", kChatNowCommand},
+      {"&Locate Member", kLocateCommand},
+      {"Get a Member's &Profile", kMemberProfileCommand},
+      {"&Buddy List", kBuddyListCommand}}},
 };
 
 HMENU BuildPopup(const Popup& popup) {
@@ -81,12 +65,12 @@ HMENU BuildPopup(const Popup& popup) {
     return menu;
 }
 
-// Shows the popup under the icon and returns once it has closed; the pick
-// is posted to the frame as WM_COMMAND.
-void ShowPopup(int icon) {
-    if (Setting("popups") == std::optional<std::string>("off")) return;
+}  // namespace
+
+bool ShowToolbarPopup(int icon) {
     for (const Popup& popup : kPopups) {
         if (popup.icon != icon) continue;
+        if (Setting("popups") == std::optional<std::string>("off")) return true;
         HWND frame = HostFrame();
         HWND toolbar = FindWindowExA(FindWindowExA(frame, nullptr, "AOL Toolbar", nullptr), nullptr, "_AOL_Toolbar", nullptr);
         HWND button = nullptr;
@@ -97,35 +81,18 @@ void ShowPopup(int icon) {
         SetForegroundWindow(frame);
         TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_LEFTBUTTON, box.left, box.bottom, 0, frame, nullptr);
         DestroyMenu(menu);
-        return;
+        return true;
     }
-}
-
-}  // namespace
-
-void ShowMailPopup() { ShowPopup(3); }
-void ShowPreferencesPopup() { ShowPopup(6); }
-void ShowPeoplePopup() { ShowPopup(10); }
-
-// Defined beside what they open.
-void OpenParentalControls();  // kinds/parental.cpp
-
-// Opens a window of the kind, `accounts.delay` ms late when that is set.
-void OpenAccountWindow(const char* kind, const char* caption) {
-    const int delay = SettingNumber("accounts.delay", 0);
-    if (delay <= 0) {
-        OpenDocument(kind, caption);
-    } else {
-        RunLater(delay, [kind, caption] { OpenDocument(kind, caption); }, HostFrame());
-    }
+    return false;
 }
 
 bool RunPopupCommand(UINT id) {
-    switch (id) {
-    case kMemberProfile: OpenAccountWindow("profile-request", "Get a Member's Profile"); return true;
-    case kPreferences: OpenAccountWindow("preferences", "Preferences"); return true;
-    case kParental: OpenParentalControls(); return true;
-    default: break;
+    for (const KindDeclaration* declaration : KindDeclarations()) {
+        for (const PopupCommandAction& action : declaration->popupCommands) {
+            if (action.id != id) continue;
+            action.run();
+            return true;
+        }
     }
     for (const Popup& popup : kPopups) {
         for (const PopupItem& item : popup.items) {

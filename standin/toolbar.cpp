@@ -2,43 +2,14 @@
 
 #include <string>
 
-#include "controls.h"
-#include "host_log.h"
 #include "links.h"
+#include "popups.h"
+#include "windows/controls.h"
+#include "windows/host_log.h"
+#include "windows/window_kinds.h"
 
 namespace standin {
-
-// Defined beside what they open.
-void ShowHelpNotice();  // notices.cpp
-void OpenWriteMail();   // kinds/write_mail.cpp
-void ShowMailPopup();         // popups.cpp
-void ShowPreferencesPopup();  // popups.cpp
-void ShowPeoplePopup();       // popups.cpp
-
 namespace {
-
-using ToolbarAction = void (*)();
-
-struct IconAction {
-    int icon;  // 1-based, in z-order
-    ToolbarAction run;
-};
-
-// What a click on an icon does; an icon not listed does nothing more than
-// log the click.
-const IconAction kIconActions[] = {
-    {9, ShowHelpNotice},
-
-    // Rooms and instant messages.
-
-    // Mail.
-    {2, OpenWriteMail},
-
-    // Menus, popups and account windows.
-    {3, ShowMailPopup},
-    {6, ShowPreferencesPopup},
-    {10, ShowPeoplePopup},
-};
 
 // Icon n is the n-th entry.
 const char* const kToolbarIcons[] = {"Read", "Write", "Mail",     "Print", "Chat",
@@ -91,8 +62,11 @@ bool RunToolbarIcon(HWND icon) {
         ++n;
     }
     LogHostEvent("toolbar " + std::to_string(n));
-    for (const IconAction& action : kIconActions) {
-        if (action.icon == n) action.run();
+    ShowToolbarPopup(n);
+    for (const KindDeclaration* declaration : KindDeclarations()) {
+        for (const ToolbarAction& action : declaration->toolbar) {
+            if (action.icon == n) action.run();
+        }
     }
     return true;
 }

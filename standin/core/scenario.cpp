@@ -227,6 +227,26 @@ std::string KindList(const Vocabulary& vocabulary) {
     return list;
 }
 
+// The forms of host.txt's lines, "; " between them, wrapped under the
+// option texts.
+std::string EventList(const Vocabulary& vocabulary) {
+    if (vocabulary.hostEvents.empty()) return "";
+    constexpr size_t kWidth = 80;
+    const std::string indent(18, ' ');
+    std::string out, line = indent + "Its lines:";
+    for (size_t i = 0; i < vocabulary.hostEvents.size(); ++i) {
+        const std::string item =
+            vocabulary.hostEvents[i] + (i + 1 == vocabulary.hostEvents.size() ? "." : ";");
+        if (line.size() + 1 + item.size() > kWidth && line.size() > indent.size()) {
+            out += line + "\n";
+            line = indent + item;
+        } else {
+            line += " " + item;
+        }
+    }
+    return out + line + "\n";
+}
+
 }  // namespace
 
 std::string WelcomeCaption(const std::string& screenName) { return "Welcome, " + screenName + "!"; }
@@ -266,7 +286,8 @@ std::string UsageText(const Vocabulary& vocabulary) {
            "  --open-delay    milliseconds before a member window opens after a double-click\n"
            "                  on the member list (default 100).\n"
            "  --record        writes DIR\\room<N>.txt for each room (the lines it received)\n"
-           "                  and DIR\\host.txt (the host's own events).\n"
+           "                  and DIR\\host.txt (the host's own events).\n" +
+           EventList(vocabulary) +
            "  --trace         also writes DIR\\trace.txt: each message our windows receive\n"
            "                  from another program, sent or posted, a line each.\n"
            "  --set           a value the windows and links read by KEY (letters, digits,\n"

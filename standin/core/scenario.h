@@ -14,6 +14,7 @@ namespace standin {
 struct Vocabulary {
     std::vector<std::string> windowKinds;     // for --window; "room" and "welcome" among them
     std::vector<std::string> controlClasses;  // for omit= and with=, matched without regard to case
+    std::vector<std::string> hostEvents = {};  // the forms of the lines in host.txt, for the usage text
 };
 
 inline constexpr const char* kRoomKind = "room";

@@ -1,8 +1,8 @@
 // A mail being written: recipients, subject, the body, the text size and
 // font lists, and the send icon with its "Send Now" label.
-#include "controls.h"
-#include "document.h"
 #include "kinds/layout_styles.h"
+#include "windows/controls.h"
+#include "windows/document.h"
 
 namespace standin {
 namespace {
@@ -41,5 +41,10 @@ const WindowKind kComposeWindow = {
     },
     {{8, 12, "To:"}, {8, 40, "Subject:"}},
 };
+
+namespace kinds {
+extern const KindDeclaration compose;
+const KindDeclaration compose = {{&kComposeWindow}};
+}  // namespace kinds
 
 }  // namespace standin

@@ -1,7 +1,7 @@
 // The host's "Error" window after a send to unknown screen names: the report
 // ("_AOL_View", set by the send that failed) and an OK icon that closes it.
-#include "document.h"
 #include "kinds/layout_styles.h"
+#include "windows/document.h"
 
 namespace standin {
 namespace {
@@ -28,5 +28,10 @@ const WindowKind kErrorWindow = {
     {},
     ErrorHook,
 };
+
+namespace kinds {
+extern const KindDeclaration error_report;
+const KindDeclaration error_report = {{&kErrorWindow}};
+}  // namespace kinds
 
 }  // namespace standin

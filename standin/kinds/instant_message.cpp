@@ -10,10 +10,10 @@
 //                     "\n" and "\\" standing for TAB, CR, LF and a backslash
 #include <string>
 
-#include "chat.h"
-#include "controls.h"
-#include "document.h"
+#include "kinds/chat.h"
 #include "kinds/layout_styles.h"
+#include "windows/controls.h"
+#include "windows/document.h"
 
 namespace standin {
 namespace {
@@ -83,5 +83,10 @@ const WindowKind kInstantMessageWindow = {
     {},
     ImHook,
 };
+
+namespace kinds {
+extern const KindDeclaration instant_message;
+const KindDeclaration instant_message = {{&kInstantMessageWindow}};
+}  // namespace kinds
 
 }  // namespace standin

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "document.h"
+#include "windows/document.h"
 
 namespace standin {
 namespace {

@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "controls.h"
-#include "document.h"
 #include "kinds/layout_styles.h"
 #include "kinds/mail_lists.h"
+#include "windows/controls.h"
+#include "windows/document.h"
 
 namespace standin {
 namespace {
@@ -82,5 +82,10 @@ const WindowKind kMailboxWindow = {
     {},
     MailboxHook,
 };
+
+namespace kinds {
+extern const KindDeclaration mailbox;
+const KindDeclaration mailbox = {{&kMailboxWindow}};
+}  // namespace kinds
 
 }  // namespace standin

@@ -5,9 +5,9 @@
 
 #include <map>
 
-#include "document.h"
-#include "host_log.h"
 #include "kinds/layout_styles.h"
+#include "windows/document.h"
+#include "windows/host_log.h"
 
 namespace standin {
 
@@ -73,5 +73,20 @@ HWND OpenMemberWindow(const std::string& name) {
     if (window) LogHostEvent("open member " + name);
     return window;
 }
+
+namespace kinds {
+extern const KindDeclaration member;
+const KindDeclaration member = {
+    {&kMemberWindow},
+    {},
+    {},
+    {},
+    {
+        {"open member NAME", "a member window opened (or an open one came to the top)"},
+        {"ignore NAME", "the member's Ignore box was ticked"},
+        {"unignore NAME", "... and unticked"},
+    },
+};
+}  // namespace kinds
 
 }  // namespace standin

@@ -1,7 +1,7 @@
 // A plain top-level window of the host's "_AOL_Modal" class: a label and an
 // OK icon that closes it. The label shows the setting modal.text.
-#include "document.h"
 #include "kinds/layout_styles.h"
+#include "windows/document.h"
 
 namespace standin {
 namespace {
@@ -33,5 +33,10 @@ const WindowKind kModalWindow = {
     nullptr,
     "_AOL_Modal",
 };
+
+namespace kinds {
+extern const KindDeclaration modal;
+const KindDeclaration modal = {{&kModalWindow}};
+}  // namespace kinds
 
 }  // namespace standin

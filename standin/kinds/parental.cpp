@@ -20,11 +20,12 @@
 #include <memory>
 #include <string>
 
-#include "document.h"
-#include "frame.h"
-#include "host_log.h"
+#include "kinds/account_window.h"
 #include "kinds/layout_styles.h"
-#include "later.h"
+#include "windows/document.h"
+#include "windows/host_log.h"
+#include "windows/later.h"
+#include "windows/popup_commands.h"
 
 namespace standin {
 
@@ -130,16 +131,23 @@ const WindowKind kParentalAnswerWindow = {
     "_AOL_Modal",
 };
 
-// A new window each time, as the host opens one per request.
-void OpenParentalControls() {
-    const int delay = SettingNumber("accounts.delay", 0);
-    if (delay <= 0) {
-        OpenDocument(kParentalWindow.name, kCaption);
-    } else {
-        RunLater(delay, [] { OpenDocument(kParentalWindow.name, kCaption); }, HostFrame());
-    }
-}
+namespace {
+
+void OpenParentalControls() { OpenAccountWindow(kParentalWindow.name, kCaption); }
 
 void OpenLinkedParentalControls(const std::string&) { OpenParentalControls(); }
+
+}  // namespace
+
+namespace kinds {
+extern const KindDeclaration parental;
+const KindDeclaration parental = {
+    {&kParentalWindow, &kParentalAnswerWindow},
+    {{"Parental Controls", OpenLinkedParentalControls}},
+    {},
+    {{kParentalCommand, OpenParentalControls}},
+    {{"parental click N", "a click on the icon of the N-th parental-controls window made"}},
+};
+}  // namespace kinds
 
 }  // namespace standin

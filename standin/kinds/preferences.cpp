@@ -14,10 +14,12 @@
 #include <memory>
 #include <string>
 
-#include "document.h"
-#include "host_log.h"
+#include "kinds/account_window.h"
 #include "kinds/layout_styles.h"
-#include "later.h"
+#include "windows/document.h"
+#include "windows/host_log.h"
+#include "windows/later.h"
+#include "windows/popup_commands.h"
 
 namespace standin {
 
@@ -84,6 +86,8 @@ ControlSpec Box(int n, const char* text) {
     return {"_AOL_Checkbox", text, WS_TABSTOP, {12, top, 300, top + 20}, kFirstBoxId + n, SetUpBox};
 }
 
+void OpenPreferences() { OpenAccountWindow(kPreferencesWindow.name, "Preferences"); }
+
 }  // namespace
 
 const WindowKind kPreferencesWindow = {
@@ -122,5 +126,17 @@ const WindowKind kMailPreferencesWindow = {
     nullptr,
     "_AOL_Modal",
 };
+
+namespace kinds {
+extern const KindDeclaration preferences;
+const KindDeclaration preferences = {
+    {&kPreferencesWindow, &kMailPreferencesWindow},
+    {},
+    {},
+    {{kPreferencesCommand, OpenPreferences}},
+    {{"mail preferences S", "\"Mail Preferences\" was confirmed with the six boxes in states S (1 ticked, 0 not, "
+                            "top first)"}},
+};
+}  // namespace kinds
 
 }  // namespace standin

@@ -10,12 +10,14 @@
 //   accounts.delay   ms from the request to the answer (default 0)
 #include <string>
 
-#include "controls.h"
-#include "document.h"
-#include "host_log.h"
+#include "kinds/account_window.h"
 #include "kinds/layout_styles.h"
-#include "later.h"
-#include "message_box.h"
+#include "windows/controls.h"
+#include "windows/document.h"
+#include "windows/host_log.h"
+#include "windows/later.h"
+#include "windows/message_box.h"
+#include "windows/popup_commands.h"
 
 namespace standin {
 
@@ -53,6 +55,8 @@ bool RequestHook(Document&, HWND hwnd, UINT msg, WPARAM wp, LPARAM, LRESULT& res
     return true;
 }
 
+void OpenProfileRequest() { OpenAccountWindow(kProfileRequestWindow.name, "Get a Member's Profile"); }
+
 }  // namespace
 
 const WindowKind kProfileRequestWindow = {
@@ -76,5 +80,16 @@ const WindowKind kMemberProfileWindow = {
         {"_AOL_View", "", WS_VSCROLL, {12, 40, 340, 180}, kPlainControlId, SetUpProfile},
     },
 };
+
+namespace kinds {
+extern const KindDeclaration profile;
+const KindDeclaration profile = {
+    {&kProfileRequestWindow, &kMemberProfileWindow},
+    {},
+    {},
+    {{kMemberProfileCommand, OpenProfileRequest}},
+    {{"profile NAME", "\"Get a Member's Profile\" was asked for NAME"}},
+};
+}  // namespace kinds
 
 }  // namespace standin

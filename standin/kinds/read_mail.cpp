@@ -3,8 +3,8 @@
 // "Fwd: " and this window's caption.
 #include <string>
 
-#include "document.h"
 #include "kinds/layout_styles.h"
+#include "windows/document.h"
 
 namespace standin {
 
@@ -41,5 +41,10 @@ const WindowKind kReadMailWindow = {
     {},
     ReadMailHook,
 };
+
+namespace kinds {
+extern const KindDeclaration read_mail;
+const KindDeclaration read_mail = {{&kReadMailWindow}};
+}  // namespace kinds
 
 }  // namespace standin

@@ -13,13 +13,13 @@
 #include <algorithm>
 #include <string>
 
-#include "chat.h"
-#include "controls.h"
-#include "document.h"
+#include "kinds/chat.h"
 #include "kinds/layout_styles.h"
 #include "kinds/member.h"
-#include "later.h"
-#include "message_box.h"
+#include "windows/controls.h"
+#include "windows/document.h"
+#include "windows/later.h"
+#include "windows/message_box.h"
 
 namespace standin {
 
@@ -61,8 +61,6 @@ void FillMembers(HWND list, const Document&) {
     }
 }
 
-}  // namespace
-
 void OpenLinkedRoom(const std::string& name) {
     if (name.empty()) return;
     if (HWND open = FindDocument(kRoomWindow, name)) {
@@ -91,6 +89,8 @@ void EnterLinkedRoom(const std::string& name) {
     }
 }
 
+}  // namespace
+
 static_assert(kSendId == kSendIconId, "the chat code asks for its send icon by this id");
 
 const WindowKind kRoomWindow = {
@@ -109,5 +109,20 @@ const WindowKind kRoomWindow = {
     RoomHook,
     true,
 };
+
+namespace kinds {
+extern const KindDeclaration room;
+const KindDeclaration room = {
+    {&kRoomWindow},
+    {
+        // For tests and demos: a plain room.
+        {"test://room/", OpenLinkedRoom},
+        // The host's public rooms, rooms members made, and private rooms.
+        {"host:rooms/public/", EnterLinkedRoom},
+        {"host:rooms/member/", EnterLinkedRoom},
+        {"host:rooms/private/", EnterLinkedRoom},
+    },
+};
+}  // namespace kinds
 
 }  // namespace standin

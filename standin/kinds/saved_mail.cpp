@@ -1,9 +1,9 @@
 // "Incoming/Saved Mail": one mail list (setting mail.saved) and four icons,
 // the fourth of which deletes the selected entry. Enter opens it.
-#include "controls.h"
-#include "document.h"
 #include "kinds/layout_styles.h"
 #include "kinds/mail_lists.h"
+#include "windows/controls.h"
+#include "windows/document.h"
 
 namespace standin {
 namespace {
@@ -40,5 +40,10 @@ const WindowKind kSavedMailWindow = {
     {},
     SavedMailHook,
 };
+
+namespace kinds {
+extern const KindDeclaration saved_mail;
+const KindDeclaration saved_mail = {{&kSavedMailWindow}};
+}  // namespace kinds
 
 }  // namespace standin

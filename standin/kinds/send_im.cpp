@@ -23,14 +23,14 @@
 #include <cctype>
 #include <string>
 
-#include "chat.h"
-#include "controls.h"
-#include "document.h"
-#include "frame.h"
-#include "host_log.h"
+#include "kinds/chat.h"
 #include "kinds/layout_styles.h"
-#include "later.h"
-#include "message_box.h"
+#include "windows/controls.h"
+#include "windows/document.h"
+#include "windows/host_frame.h"
+#include "windows/host_log.h"
+#include "windows/later.h"
+#include "windows/message_box.h"
 
 namespace standin {
 
@@ -143,8 +143,6 @@ bool SendImHook(Document&, HWND hwnd, UINT msg, WPARAM wp, LPARAM, LRESULT& resu
     return true;
 }
 
-}  // namespace
-
 void OpenLinkedSendIm(const std::string& address) {
     HWND front = FindWindowExA(MdiClientOf(HostFrame()), nullptr, "AOL Child", nullptr);
     if (HWND window = OpenDocument(kSendImWindow.name, kCaption)) {
@@ -152,6 +150,8 @@ void OpenLinkedSendIm(const std::string& address) {
         if (front && Setting("sendim.behind") == "1") BringDocumentToTop(front);
     }
 }
+
+}  // namespace
 
 const WindowKind kSendImWindow = {
     "sendim",
@@ -167,5 +167,19 @@ const WindowKind kSendImWindow = {
     {},
     SendImHook,
 };
+
+namespace kinds {
+extern const KindDeclaration send_im;
+const KindDeclaration send_im = {
+    {&kSendImWindow},
+    {{"host:im/send/", OpenLinkedSendIm}},
+    {},
+    {},
+    {
+        {"im ADDRESS: TEXT", "a Send Instant Message window sent TEXT to ADDRESS"},
+        {"ims on|off [NAME]", "instant messages were switched, for NAME or for all"},
+    },
+};
+}  // namespace kinds
 
 }  // namespace standin

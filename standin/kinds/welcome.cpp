@@ -2,8 +2,8 @@
 // its greeting.
 #include <string>
 
-#include "document.h"
 #include "kinds/layout_styles.h"
+#include "windows/document.h"
 
 namespace standin {
 namespace {
@@ -26,5 +26,10 @@ const WindowKind kWelcomeWindow = {
         {"_AOL_Icon", "Keyword", kIcon, {228, 64, 328, 96}},
     },
 };
+
+namespace kinds {
+extern const KindDeclaration welcome;
+const KindDeclaration welcome = {{&kWelcomeWindow}};
+}  // namespace kinds
 
 }  // namespace standin

@@ -31,12 +31,12 @@
 #include <string>
 #include <vector>
 
-#include "controls.h"
-#include "document.h"
-#include "host_log.h"
 #include "kinds/layout_styles.h"
-#include "later.h"
-#include "message_box.h"
+#include "windows/controls.h"
+#include "windows/document.h"
+#include "windows/host_log.h"
+#include "windows/later.h"
+#include "windows/message_box.h"
 
 namespace standin {
 
@@ -218,9 +218,13 @@ const WindowKind kWriteMailWindow = {
     WriteMailHook, false, NewWriteState,
 };
 
+namespace {
+
 void OpenWriteMail() {
     OpenAfterClick([] { OpenDocument(kWriteMailWindow.name, "Write Mail"); });
 }
+
+}  // namespace
 
 void OpenForwardMail(const std::string& subject) {
     OpenAfterClick([subject] {
@@ -229,5 +233,21 @@ void OpenForwardMail(const std::string& subject) {
         if (HWND field = Child(mail, "_AOL_Edit", 3)) SetWindowTextA(field, (prefix + subject).c_str());
     });
 }
+
+namespace kinds {
+extern const KindDeclaration write_mail;
+const KindDeclaration write_mail = {
+    {&kWriteMailWindow},
+    {},
+    {{2, OpenWriteMail}},
+    {},
+    {
+        {"mail to TO", "a mail went: its To field, byte for byte"},
+        {"mail cc CC", "... its CC field"},
+        {"mail subject SUBJECT", "... its subject"},
+        {"mail body BODY", "... its body"},
+    },
+};
+}  // namespace kinds
 
 }  // namespace standin

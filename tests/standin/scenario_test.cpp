@@ -205,4 +205,21 @@ TEST(StandinCommandLine, UsageNamesEveryKindAndOption) {
     EXPECT_NE(usage.find("\"Room 1\""), std::string::npos);
 }
 
+TEST(StandinCommandLine, UsageListsTheLogLinesWrappedUnderTheOptions) {
+    standin::Vocabulary vocabulary = kVocabulary;
+    vocabulary.hostEvents = {"keyword TEXT", "toolbar N", "open member NAME", "ims on|off [NAME]",
+                             "mail preferences S", "view CAPTION: TEXT", "close CAPTION", "command ID"};
+    const std::string usage = standin::UsageText(vocabulary);
+    for (const std::string& form : vocabulary.hostEvents) EXPECT_NE(usage.find(form), std::string::npos) << form;
+    EXPECT_NE(usage.find(" close CAPTION; command ID.\n"), std::string::npos) << usage;
+    const size_t list = usage.rfind('\n', usage.find("Its lines:")) + 1;
+    for (size_t start = list, end; start < usage.find("  --trace"); start = end + 1) {
+        end = usage.find('\n', start);
+        const std::string line = usage.substr(start, end - start);
+        EXPECT_LE(line.size(), 80u) << line;
+        EXPECT_EQ(line.find_first_not_of(' '), 18u) << "under the option texts: " << line;
+    }
+    EXPECT_EQ(standin::UsageText(kVocabulary).find("Its lines:"), std::string::npos) << "no list without lines";
+}
+
 }  // namespace

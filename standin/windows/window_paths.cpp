@@ -1,6 +1,6 @@
-#include "window_paths.h"
+#include "windows/window_paths.h"
 
-#include "controls.h"
+#include "windows/controls.h"
 
 namespace standin {
 namespace {

@@ -1,4 +1,4 @@
-#include "later.h"
+#include "windows/later.h"
 
 #include <map>
 #include <utility>

@@ -10,8 +10,8 @@
 
 #include "core/member_records.h"
 #include "core/scenario.h"
-#include "record_file.h"
-#include "window_kind.h"
+#include "windows/record_file.h"
+#include "windows/window_kind.h"
 
 namespace standin {
 

@@ -1,12 +1,12 @@
-#include "message_box.h"
+#include "windows/message_box.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "controls.h"
-#include "frame.h"
-#include "host_log.h"
-#include "watch.h"
+#include "windows/controls.h"
+#include "windows/host_frame.h"
+#include "windows/host_log.h"
+#include "windows/watch.h"
 
 namespace standin {
 namespace {

@@ -2,15 +2,19 @@
 // A kind of document window ("AOL Child", or a top-level window of a class of
 // its own): its name on the command line, its controls and their layout, how
 // each control is set up, the labels it paints and the hook that sees its
-// messages first. Each kind lives in a file of its own under kinds/ and has
-// one line in window_kinds.cpp.
+// messages first. A file under kinds/ declares its kinds together with the
+// keyword links, toolbar actions, popup commands and log lines that belong
+// to them (KindDeclaration); the shared parts of the host go through every
+// declaration.
 #include <windows.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "record_file.h"
+#include "core/keyword_link.h"
+#include "windows/host_log.h"
+#include "windows/record_file.h"
 
 namespace standin {
 
@@ -71,6 +75,30 @@ struct Document {
     std::string caption;  // as the window was opened
     RecordFile record;  // open only for a kind that keeps one
     std::unique_ptr<KindState> state;
+};
+
+// What a click on toolbar icon `icon` (1-based, in z-order) does, beside
+// logging it.
+struct ToolbarAction {
+    int icon;
+    void (*run)();
+};
+
+// What a command picked from a toolbar popup (windows/popup_commands.h) does.
+struct PopupCommandAction {
+    UINT id;
+    void (*run)();
+};
+
+// All that one file under kinds/ adds to the host. The file defines it as
+// kinds::NAME, NAME being the file's name, and the list in CMakeLists.txt
+// names the file.
+struct KindDeclaration {
+    std::vector<const WindowKind*> windows;
+    std::vector<KeywordLink> links = {};  // the link whose prefix is longest wins
+    std::vector<ToolbarAction> toolbar = {};
+    std::vector<PopupCommandAction> popupCommands = {};
+    std::vector<LogLine> logLines = {};
 };
 
 }  // namespace standin

@@ -1,9 +1,9 @@
-#include "chat.h"
+#include "kinds/chat.h"
 
 #include <string>
 
-#include "controls.h"
-#include "document.h"
+#include "windows/controls.h"
+#include "windows/document.h"
 
 namespace standin {
 namespace {

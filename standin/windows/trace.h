@@ -4,7 +4,7 @@
 // they are handled (core/record_line.h gives the line's fields).
 #include <string>
 
-#include "watch.h"
+#include "windows/watch.h"
 
 namespace standin {
 

@@ -1,9 +1,9 @@
-#include "controls.h"
+#include "windows/controls.h"
 
 #include <algorithm>
 
-#include "host_log.h"
-#include "watch.h"
+#include "windows/host_log.h"
+#include "windows/watch.h"
 
 namespace standin {
 namespace {

@@ -1,4 +1,4 @@
-#include "record_file.h"
+#include "windows/record_file.h"
 
 #include <utility>
 

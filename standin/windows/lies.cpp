@@ -1,11 +1,11 @@
-#include "lies.h"
+#include "windows/lies.h"
 
 #include <algorithm>
 #include <map>
 #include <string>
 
-#include "watch.h"
-#include "window_paths.h"
+#include "windows/watch.h"
+#include "windows/window_paths.h"
 
 namespace standin {
 namespace {

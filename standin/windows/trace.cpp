@@ -1,10 +1,10 @@
-#include "trace.h"
+#include "windows/trace.h"
 
 #include <vector>
 
 #include "core/messages.h"
 #include "core/record_line.h"
-#include "record_file.h"
+#include "windows/record_file.h"
 
 namespace standin {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "watch.h"
+#include "windows/watch.h"
 
 namespace standin {
 

@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "core/scenario.h"
-#include "watch.h"
+#include "windows/watch.h"
 
 namespace standin {
 

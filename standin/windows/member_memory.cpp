@@ -1,4 +1,4 @@
-#include "member_memory.h"
+#include "windows/member_memory.h"
 
 #include <windows.h>
 

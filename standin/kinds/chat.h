@@ -5,7 +5,7 @@
 // send icon sends it.
 #include <windows.h>
 
-#include "window_kind.h"
+#include "windows/window_kind.h"
 
 namespace standin {
 

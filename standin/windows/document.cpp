@@ -1,14 +1,14 @@
-#include "document.h"
+#include "windows/document.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "controls.h"
-#include "frame.h"
-#include "host_log.h"
-#include "lies.h"
-#include "watch.h"
-#include "window_kinds.h"
+#include "windows/controls.h"
+#include "windows/host_frame.h"
+#include "windows/host_log.h"
+#include "windows/lies.h"
+#include "windows/watch.h"
+#include "windows/window_kinds.h"
 
 namespace standin {
 namespace {

@@ -1,9 +1,4 @@
-#include "watch.h"
-
-#include "core/messages.h"
-#include "misbehaviour.h"
-#include "trace.h"
-#include "window_paths.h"
+#include "windows/watch.h"
 
 namespace standin {
 namespace {
@@ -12,6 +7,7 @@ constexpr const char* kPreviousProcProp = "standin.previousProc";
 constexpr const char* kHookProp = "standin.hook";
 
 bool g_watching = false;
+Watcher g_watcher{};
 // Messages handled inside the handling of another are our own doing.
 int g_depth = 0;
 struct {
@@ -48,22 +44,20 @@ LRESULT CALLBACK SystemControlProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 
 bool Watching() { return g_watching; }
 
-void StartWatching() { g_watching = true; }
+void StartWatching(const Watcher& watcher) {
+    g_watcher = watcher;
+    g_watching = true;
+}
 
 void BeginWatch(WatchedMessage& m) {
     m.origin = OriginOf(m.hwnd, m.msg);
     ++g_depth;
-    // Only the messages other programs drive the host with count.
-    if (m.origin == Origin::Inside || !FindMessage(m.msg)) return;
-    m.path = PathOf(m.hwnd);
-    if (!m.path) return;
-    TraceMessage(m);
-    DelayIfSlow(*m.path);
+    if (m.origin != Origin::Inside && g_watcher.before) g_watcher.before(m);
 }
 
 void EndWatch(const WatchedMessage& m, LRESULT result) {
     // Still counted as inside: what a trigger does is our own doing.
-    if (m.path) RunMessageTriggers(m, result);
+    if (m.path && g_watcher.after) g_watcher.after(m, result);
     --g_depth;
 }
 

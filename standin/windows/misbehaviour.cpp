@@ -1,10 +1,10 @@
-#include "misbehaviour.h"
+#include "windows/misbehaviour.h"
 
 #include <map>
 
-#include "document.h"
-#include "host_log.h"
-#include "window_paths.h"
+#include "windows/document.h"
+#include "windows/host_log.h"
+#include "windows/window_paths.h"
 
 namespace standin {
 namespace {

@@ -27,10 +27,18 @@ struct WatchedMessage {
     std::optional<WindowPath> path = std::nullopt;  // worked out for messages from outside
 };
 
+// What is done around a message from another program. `before` works out
+// the message's path when the message counts (and may trace it or hold it
+// up); `after` runs, with the answer, for a message that got a path.
+struct Watcher {
+    void (*before)(WatchedMessage& m);
+    void (*after)(const WatchedMessage& m, LRESULT result);
+};
+
 // True once a trace or a misbehaviour is set up; until then Watch costs one
 // test per message.
 bool Watching();
-void StartWatching();
+void StartWatching(const Watcher& watcher);
 
 // The halves of Watch.
 void BeginWatch(WatchedMessage& m);
