@@ -164,7 +164,7 @@ const Layout kFrame = {
             {{"_AOL_Combobox", "[keyword combo]", {{"Edit", "[keyword]"}}}})}}},
     {"MDIClient", "[documents]"},
 };
-// standin/message_box.cpp: the box's icon, its text, then its buttons.
+// standin/windows/message_box.cpp: the box's icon, its text, then its buttons.
 const Layout kMessageBox = {{"Static", "[icon]"}, {"Static", "[text]"}, {"Button", "OK"}};
 
 TEST(KindParts, EachNamedPartIsTheStandinsControl) {
