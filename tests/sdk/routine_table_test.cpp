@@ -1,0 +1,144 @@
+// The routine table against the library's headers, and the table's own rules.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <regex>
+#include <set>
+#include <string>
+
+#include "sdk/routines.h"
+#include "tests/sdk/public_declarations.h"
+
+namespace {
+
+// Declarations that are not public routines: the Parts' interface tables
+// name every public routine; what stands in no such table is machinery the
+// routines share (criteria, finders below the locators, parsers of the
+// host's texts, the wait environment, casing), kept public in C++ for the
+// library's own layers and tests.
+const std::set<std::string> kInternalNamespaces = {
+    "host::kinds::",  // how each host window is recognised
+    "host::mail::",   // the mail lists' readers under the Part's routines
+    "host::picks::",  // the toolbar picks behind the fixed menu routines
+    "host::cls::",    // the host's class names
+    "util::detail::",
+};
+
+const std::set<std::string> kInternalNames = {
+    // Window criteria and the walk over the host's windows.
+    "host::Needs", "host::Lacks", "host::Exactly", "host::SameClass", "host::SameWindowName", "host::CaptionMatches",
+    "host::Matches", "host::NeedsCaption", "host::CountedClasses", "host::ChildrenNeeded", "host::FindFrame",
+    "host::FindMdiClient", "host::SummarizeWindow", "host::FindDocumentWindow", "host::FindNewDocumentWindow",
+    "host::FindNthChild", "host::IsWelcomeCaption", "host::IsImCaption", "host::ScreenNameFromWelcome",
+    // Finders that serve the routines but stand in no interface table.
+    "host::FindSendImWindow", "host::FindMessageBox", "host::FindNewMessageBox", "host::FindMessageBoxOk",
+    // Parsers of the host's texts and memory.
+    "host::ImSwitchAddressFor", "host::SenderFromImCaption", "host::LastMessageOf", "host::SaysMemberIsOnline",
+    "host::MailSender", "host::MailSubject", "host::ErrorEntryCount", "host::ErrorEntryName",
+    "host::ReportListsName", "host::ReadMemberName", "host::DecodeMemberName", "host::NormaliseRoomName",
+    "host::AllowsParentalControls", "host::MenuTextBuffer",
+    // The wait environment and its limit (the limit is a setting of the DLL, not a routine).
+    "util::SystemWaitEnvironment", "util::WaitLimit", "util::SetWaitLimit", "util::RunPendingEvents",
+    "util::WaitUntil", "util::WaitQuietlyUntil",
+    // The text toolkit's machinery: casing, the decoration table, the event pump hook.
+    "text::LowerText", "text::UpperText", "text::Decorations", "text::Decorate", "text::SetPumpEvents",
+};
+
+bool Internal(const std::string& name) {
+    if (kInternalNames.count(name)) return true;
+    for (const std::string& ns : kInternalNamespaces)
+        if (name.rfind(ns, 0) == 0) return true;
+    return false;
+}
+
+TEST(RoutineTable, HasOneRowForEveryPublicRoutineAndNoOther) {
+    const std::set<std::string> declared = sdk::test::LibraryFunctions(ZANDOR_SOURCE_DIR);
+    ASSERT_GT(declared.size(), 100u) << "the headers were not found under " << ZANDOR_SOURCE_DIR;
+    std::set<std::string> rows;
+    for (const sdk::Routine& r : sdk::Routines()) {
+        EXPECT_TRUE(rows.insert(r.name).second) << r.name << " has two rows";
+        EXPECT_FALSE(Internal(r.name)) << r.name << " is listed as internal but has a row";
+    }
+    for (const std::string& name : declared) {
+        if (Internal(name)) continue;
+        EXPECT_TRUE(rows.count(name)) << name << " is declared in a public header but has no row in the table";
+    }
+    for (const std::string& name : rows)
+        EXPECT_TRUE(declared.count(name)) << name << " has a row but no header declares it";
+    for (const std::string& name : kInternalNames)
+        EXPECT_TRUE(declared.count(name)) << name << " is listed as internal but no header declares it";
+}
+
+TEST(RoutineTable, NamesAreUniqueAndFollowTheirRules) {
+    std::set<std::string> exports, verbs;
+    const std::regex verb_rule("[a-z][a-z0-9]*(-[a-z0-9]+)*");
+    for (const sdk::Routine& r : sdk::Routines()) {
+        SCOPED_TRACE(r.name);
+        const std::string name = r.name;
+        EXPECT_EQ(std::string("zh") + name.substr(name.rfind(':') + 1), r.export_name);
+        for (const std::string& e : sdk::ExportNames(r)) EXPECT_TRUE(exports.insert(e).second) << e;
+        EXPECT_TRUE(std::regex_match(r.verb, verb_rule)) << r.verb;
+        EXPECT_TRUE(verbs.insert(r.verb).second) << r.verb;
+        for (const char* text : {r.description, r.waits, r.trouble}) {
+            ASSERT_NE(text, nullptr);
+            EXPECT_NE(std::string(text), "");
+            EXPECT_EQ(std::string(text).find('\n'), std::string::npos) << text;
+        }
+        for (std::size_t i = 0; i < sdk::ArgumentCount(r); ++i) {
+            EXPECT_NE(r.arguments[i].kind, sdk::Kind::None);
+            ASSERT_NE(r.arguments[i].example, nullptr);
+        }
+    }
+    for (const sdk::Control& c : sdk::Controls()) EXPECT_TRUE(exports.insert(c.export_name).second) << c.export_name;
+}
+
+TEST(RoutineTable, TextGoingInOrOutGivesWAndAForms) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> exports;
+    };
+    const Case cases[] = {
+        {"host::FindChatRoom", {"zhFindChatRoom"}},                                // window out
+        {"host::SendChatLine", {"zhSendChatLineW", "zhSendChatLineA"}},            // text in
+        {"host::GetImText", {"zhGetImTextW", "zhGetImTextA"}},                     // text out
+        {"host::ListRoomMembers", {"zhListRoomMembersW", "zhListRoomMembersA"}},   // list out
+        {"host::PickToolbarMenu", {"zhPickToolbarMenu"}},                          // numbers in
+        {"util::SaveListToFile", {"zhSaveListToFileW", "zhSaveListToFileA"}},      // list in
+    };
+    for (const Case& c : cases) {
+        const sdk::Routine* r = sdk::FindRoutine(c.name);
+        ASSERT_NE(r, nullptr) << c.name;
+        EXPECT_EQ(sdk::ExportNames(*r), c.exports) << c.name;
+    }
+}
+
+TEST(PublicDeclarations, FindsFreeFunctionsOnlyWithTheirNamespaces) {
+    const std::string header = R"(
+#pragma once
+#include <string>
+namespace host {
+// void Commented();
+inline constexpr wchar_t kText[] = L"Fake(";
+inline constexpr int kLimit{4000};
+using Alias = int;
+void Plain(const std::wstring& text, std::function<void(int)> f);
+const Criteria& Returned();
+inline int Defined(int x) { return Helper(x); }
+class Widget {
+public:
+    explicit Widget(int x) : x_(x) {}
+    int Member() const;
+};
+struct Rule { enum class Kind { A, B }; std::wstring text = {}; };
+namespace mail {
+std::wstring Nested(std::int32_t index, std::int32_t* count = nullptr);
+}  // namespace mail
+}  // namespace host
+namespace text { std::wstring Flip(std::wstring& text); }
+)";
+    const std::set<std::string> expected = {"host::Plain", "host::Returned", "host::Defined", "host::mail::Nested",
+                                            "text::Flip"};
+    EXPECT_EQ(sdk::test::DeclaredFunctions(header), expected);
+}
+
+}  // namespace
