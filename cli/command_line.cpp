@@ -37,11 +37,19 @@ std::wstring Describe(wchar_t c) {
     return std::wstring(code) + L" '" + std::wstring(1, c) + L"'";
 }
 
+// Flags at the end may be left out: they are then false.
+std::size_t RequiredCount(const sdk::Routine& routine) {
+    std::size_t count = sdk::ArgumentCount(routine);
+    while (count > 0 && routine.arguments[count - 1].kind == sdk::Kind::Flag) --count;
+    return count;
+}
+
 std::wstring ArgumentLine(const sdk::Routine& routine) {
     std::wstring line = Widen(routine.verb);
-    for (const auto& argument : routine.arguments) {
-        if (!argument.name) break;
-        line += L" " + Widen(argument.name);
+    const std::size_t required = RequiredCount(routine);
+    for (std::size_t k = 0; k < sdk::ArgumentCount(routine); ++k) {
+        const std::wstring name = Widen(routine.arguments[k].name);
+        line += k < required ? L" " + name : L" [" + name + L"]";
     }
     return line;
 }
@@ -247,18 +255,20 @@ ParseResult ParseCommandLine(const std::vector<std::wstring>& words, CodePageChe
     const auto& routine = *invocation.routine;
     const std::wstring verb = Widen(routine.verb);
     const std::size_t wanted = sdk::ArgumentCount(routine);
+    const std::size_t needed = RequiredCount(routine);
     const std::size_t given = rest.size() - used;
-    if (given < wanted) {
+    if (given < needed) {
         return {std::nullopt, Error(verb + L": missing argument " + std::to_wstring(given + 1) + L" (" +
                                     Widen(routine.arguments[given].name) + L"): usage: zhost " +
                                     ArgumentLine(routine))};
     }
     if (given > wanted) {
-        return {std::nullopt, Error(verb + L": takes " + std::to_wstring(wanted) + L" argument" +
+        return {std::nullopt, Error(verb + L": takes " + (needed < wanted ? L"at most " : L"") +
+                                    std::to_wstring(wanted) + L" argument" +
                                     (wanted == 1 ? L"" : L"s") + L", got " + std::to_wstring(given) +
                                     L": usage: zhost " + ArgumentLine(routine))};
     }
-    for (std::size_t k = 0; k < wanted; ++k) {
+    for (std::size_t k = 0; k < given; ++k) {
         const auto& argument = routine.arguments[k];
         const auto& text = rest[used + k];
         const std::wstring which = L"argument " + std::to_wstring(k + 1) + L" (" + Widen(argument.name) + L")";
@@ -275,6 +285,7 @@ ParseResult ParseCommandLine(const std::vector<std::wstring>& words, CodePageChe
         }
         invocation.arguments.push_back(std::move(*value));
     }
+    for (std::size_t k = given; k < wanted; ++k) invocation.arguments.push_back(*ReadValue(sdk::Kind::Flag, L"0"));
     return {invocation, std::nullopt};
 }
 
@@ -309,7 +320,9 @@ std::wstring VerbHelp(const sdk::Routine& routine) {
     std::wstring help = L"usage: zhost " + ArgumentLine(routine) + L"\n" + Widen(routine.description) + L"\n";
     for (const auto& argument : routine.arguments) {
         if (!argument.name) break;
-        help += L"  " + Widen(argument.name) + L": " + Widen(sdk::KindName(argument.kind)) + L"\n";
+        help += L"  " + Widen(argument.name) + L": " + Widen(sdk::KindName(argument.kind)) +
+                (argument.kind == sdk::Kind::Flag ? L" (1, true, yes, on or 0, false, no, off; left out: false)" : L"") +
+                L"\n";
     }
     help += L"result: " + Widen(sdk::KindName(routine.result)) + L"\n";
     if (routine.waits && *routine.waits) help += L"waits: " + Widen(routine.waits) + L"\n";

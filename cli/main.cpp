@@ -187,7 +187,9 @@ int Run(const std::vector<std::wstring>& words) {
         return 0;
     case cli::Status::NotFound:
         if (routine.result == sdk::Kind::Flag) return 1;  // plain false: the output says it
-        return Fail(1, verb + L": nothing found (no host, or its window is not open)");
+        if (routine.reach == sdk::Reach::Memory) return Fail(1, verb + L": the result is empty");
+        if (routine.reach == sdk::Reach::System) return Fail(1, verb + L": nothing found");
+        return Fail(1, verb + L": nothing found (no host, or the window it needs is not open)");
     case cli::Status::BadArgument: {
         wchar_t code[16] = L"";
         if (outcome->bad_character) std::swprintf(code, 16, L" U+%04X", outcome->bad_character);

@@ -73,6 +73,7 @@ TEST(ZhostUsage, BadCommandLinesNameWhatIsWrong) {
         {{L"mail-open", L"4294967296"}, L"must be number"},
         {{L"mail-open", L" 1"}, L"must be number"},
         {{L"members", L"maybe"}, L"members: argument 1 (include_self) must be flag, not 'maybe'"},
+        {{L"members", L"1", L"2"}, L"members: takes at most 1 argument, got 2"},
         {{L"click", L"-5"}, L"click: argument 1 (window) must be window"},
         {{L"toolbar-menu", L"3", L"40,,13"}, L"argument 2 (keys) must be numbers"},
         {{L"--wait-limit"}, L"--wait-limit needs a number of milliseconds"},
@@ -151,6 +152,10 @@ TEST(ZhostCommandLine, HelpAndVersionNeedNoVerb) {
     ASSERT_TRUE(verb.invocation);
     EXPECT_EQ(verb.invocation->action, cli::Invocation::Action::HelpVerb);
     EXPECT_STREQ(verb.invocation->routine->verb, "mail-list");
+    // A flag at the end may be left out: it is false.
+    const auto members = Parse({L"members"});
+    ASSERT_TRUE(members.invocation);
+    EXPECT_EQ(members.invocation->arguments.at(0).number, 0);
     // After "--", a word that looks like an option is an argument.
     const auto dash = Parse({L"--", L"send-chat", L"--json"});
     ASSERT_TRUE(dash.invocation);
