@@ -37,11 +37,13 @@ Word CallWords(void* function, const std::vector<Word>& w) {
 
 }  // namespace
 
-std::optional<Library> Library::Load(std::wstring& error) {
+std::optional<Library> Library::Load(std::wstring& error, const std::wstring& path_given) {
     wchar_t path[MAX_PATH * 2];
     const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH * 2);
     std::wstring dll = L"zandorhost.dll";
-    if (length > 0 && length < MAX_PATH * 2) {
+    if (!path_given.empty()) {
+        dll = path_given;
+    } else if (length > 0 && length < MAX_PATH * 2) {
         std::wstring own(path, length);
         const auto slash = own.find_last_of(L"\\/");
         if (slash != std::wstring::npos) dll = own.substr(0, slash + 1) + dll;
@@ -98,23 +100,22 @@ std::optional<Outcome> Library::Call(const sdk::Routine& routine, const std::vec
     outcome.kind = routine.result;
     const bool text_result = routine.result == sdk::Kind::Text || routine.result == sdk::Kind::Texts;
     if (text_result) {
-        // Text work in memory is asked twice when the first buffer is short,
-        // as the DLL's callers do. A routine that acts on the host is called
-        // once only, with room for any text the host holds.
-        const bool ask_again = routine.reach == sdk::Reach::Memory;
-        std::vector<wchar_t> buffer(ask_again ? 4096 : (1u << 20));
-        for (int attempt = 0; attempt < (ask_again ? 4 : 1); ++attempt) {
-            words.push_back(reinterpret_cast<Word>(buffer.data()));
-            words.push_back(static_cast<Word>(buffer.size()));
-            const auto needed = static_cast<std::int32_t>(CallWords(function, words));
-            words.resize(words.size() - 2);
-            outcome.status = static_cast<Status>(static_cast<std::int32_t>(CallWords(last_status, {})));
-            if (needed < 0) break;
-            if (static_cast<std::size_t>(needed) < buffer.size() || !ask_again) {
-                outcome.text.assign(buffer.data(), std::min(static_cast<std::size_t>(needed), buffer.size() - 1));
-                break;
-            }
+        // A text longer than the first buffer is asked for again through
+        // zhLastResultW, which gives the same text without calling the
+        // routine (and so acting on the host) twice.
+        std::vector<wchar_t> buffer(4096);
+        words.push_back(reinterpret_cast<Word>(buffer.data()));
+        words.push_back(static_cast<Word>(buffer.size()));
+        auto needed = static_cast<std::int32_t>(CallWords(function, words));
+        outcome.status = static_cast<Status>(static_cast<std::int32_t>(CallWords(last_status, {})));
+        void* last_result = Find("zhLastResultW");
+        if (needed >= static_cast<std::int32_t>(buffer.size()) && last_result) {
             buffer.assign(static_cast<std::size_t>(needed) + 1, L'\0');
+            needed = static_cast<std::int32_t>(
+                CallWords(last_result, {reinterpret_cast<Word>(buffer.data()), static_cast<Word>(buffer.size())}));
+        }
+        if (needed > 0) {
+            outcome.text.assign(buffer.data(), std::min(static_cast<std::size_t>(needed), buffer.size() - 1));
         }
     } else {
         const Word result = CallWords(function, words);

@@ -25,8 +25,9 @@ struct Outcome {
 
 class Library {
 public:
-    // Loads zandorhost.dll from beside this program; an error text when it cannot.
-    static std::optional<Library> Load(std::wstring& error);
+    // Loads zandorhost.dll from beside this program (or from `path`); an
+    // error text when it cannot.
+    static std::optional<Library> Load(std::wstring& error, const std::wstring& path = L"");
     // Nothing when the DLL lacks the routine's export.
     std::optional<Outcome> Call(const sdk::Routine& routine, const std::vector<Value>& arguments) const;
     bool SetWaitLimit(std::int32_t ms) const;
