@@ -438,16 +438,20 @@ const std::vector<Routine> kRoutines = {
 };
 
 const std::vector<Control> kControls = {
-    {"zhLastStatus",
+    {"zhLastStatus", false, 0,
      "Why the calling thread's last call gave what it gave: 0 done, 1 false or nothing found, 2 bad argument, "
      "3 the host did not answer within the limits, 4 the library failed (out of memory)."},
-    {"zhLastBadCharacter",
-     "After status 2 for a text the ANSI code page cannot hold: that character's code point, and its place (from 1) "
-     "in the text through the optional pointer; 0 otherwise."},
-    {"zhGetWaitLimit", "The longest any one wait for the host lasts, in milliseconds (30000 unless set)."},
-    {"zhSetWaitLimit", "Sets the wait limit in milliseconds (0 or more); nonzero when taken."},
-    {"zhGetSendLimit", "The longest any one message to the host may take to be answered, in milliseconds (3000 unless set)."},
-    {"zhSetSendLimit", "Sets the send limit in milliseconds (0 or more); nonzero when taken."},
+    {"zhLastBadCharacter", false, 1,
+     "After status 2 for a text the ANSI code page cannot hold: that character's code point, and through the "
+     "pointer (if not NULL) its place in its text, from 1; 0 otherwise."},
+    {"zhLastResult", true, 2,
+     "The whole text the calling thread's last text call gave, again, without calling anything: for a second "
+     "ask with a larger buffer after a routine that acts on the host."},
+    {"zhGetWaitLimit", false, 0, "The longest any one wait for the host lasts, in milliseconds (30000 unless set)."},
+    {"zhSetWaitLimit", false, 1, "Sets the wait limit in milliseconds (0 or more); nonzero when taken."},
+    {"zhGetSendLimit", false, 0,
+     "The longest the host may take to answer any one message, in milliseconds (3000 unless set)."},
+    {"zhSetSendLimit", false, 1, "Sets the send limit in milliseconds (0 or more); nonzero when taken."},
 };
 
 }  // namespace
@@ -493,11 +497,25 @@ std::vector<std::string> ExportNames(const Routine& routine) {
     return {name + "W", name + "A"};
 }
 
+std::vector<std::string> ExportNames(const Control& control) {
+    const std::string name = control.export_name;
+    if (!control.text) return {name};
+    return {name + "W", name + "A"};
+}
+
+int ParameterCount(const Routine& routine) {
+    int n = 0;
+    for (std::size_t i = 0; i < ArgumentCount(routine); ++i) n += routine.arguments[i].kind == Kind::Numbers ? 2 : 1;
+    if (routine.result == Kind::Text || routine.result == Kind::Texts) n += 2;
+    return n;
+}
+
 std::vector<std::string> AllExportNames() {
     std::vector<std::string> names;
     for (const Routine& r : kRoutines)
         for (std::string& n : ExportNames(r)) names.push_back(std::move(n));
-    for (const Control& c : kControls) names.emplace_back(c.export_name);
+    for (const Control& c : kControls)
+        for (std::string& n : ExportNames(c)) names.push_back(std::move(n));
     return names;
 }
 

@@ -32,7 +32,7 @@ enum class Reach {
 struct Argument {
     const char* name = nullptr;  // nullptr: no argument in this place
     Kind kind = Kind::None;
-    const char* example = nullptr;
+    const char* example = nullptr;  // as typed on a command line; UTF-8
 };
 
 inline constexpr std::size_t kMaxArguments = 3;
@@ -52,7 +52,9 @@ struct Routine {
 
 // Exports of the DLL that are not routines: its settings and its status.
 struct Control {
-    const char* export_name;
+    const char* export_name;  // W and A forms add a suffix when `text`
+    bool text;
+    int parameters;  // how many C parameters it takes
     const char* description;
 };
 
@@ -68,6 +70,10 @@ std::size_t ArgumentCount(const Routine& routine);
 bool HasText(const Routine& routine);
 // Every name the DLL exports for this row: "zhName", or "zhNameW" and "zhNameA".
 std::vector<std::string> ExportNames(const Routine& routine);
+std::vector<std::string> ExportNames(const Control& control);
+// How many C parameters each of its exports takes: a list of numbers is an
+// array and its count, a text result a buffer and its size.
+int ParameterCount(const Routine& routine);
 // Every name the DLL exports, routines and controls, in table order.
 std::vector<std::string> AllExportNames();
 

@@ -89,7 +89,8 @@ TEST(RoutineTable, NamesAreUniqueAndFollowTheirRules) {
             ASSERT_NE(r.arguments[i].example, nullptr);
         }
     }
-    for (const sdk::Control& c : sdk::Controls()) EXPECT_TRUE(exports.insert(c.export_name).second) << c.export_name;
+    for (const sdk::Control& c : sdk::Controls())
+        for (const std::string& e : sdk::ExportNames(c)) EXPECT_TRUE(exports.insert(e).second) << e;
 }
 
 TEST(RoutineTable, TextGoingInOrOutGivesWAndAForms) {
