@@ -8,20 +8,9 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "cli/output.h"
 
 namespace cli {
-
-// What the DLL says about its last call (zhLastStatus).
-enum class Status : std::int32_t { Done = 0, NotFound = 1, BadArgument = 2, NoAnswer = 3, Failed = 4 };
-
-struct Outcome {
-    Status status = Status::Done;
-    sdk::Kind kind = sdk::Kind::None;
-    std::wstring text;           // Text, Texts (lines joined by CR LF)
-    std::int32_t number = 0;     // Number, Flag
-    std::uint32_t window = 0;    // Window
-    std::uint32_t bad_character = 0;  // after BadArgument for a text
-};
 
 class Library {
 public:

@@ -10,6 +10,7 @@
 
 #include "cli/command_line.h"
 #include "cli/dll_call.h"
+#include "cli/output.h"
 
 namespace {
 
@@ -58,102 +59,6 @@ bool FitsCodePage(const std::wstring& text, wchar_t& bad) {
     return true;
 }
 
-std::vector<std::wstring> Lines(const std::wstring& text) {
-    std::vector<std::wstring> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        auto end = text.find(L'\n', start);
-        if (end == std::wstring::npos) end = text.size();
-        std::wstring line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == L'\r') line.pop_back();
-        lines.push_back(line);
-        start = end + 1;
-    }
-    return lines;
-}
-
-std::wstring JsonString(const std::wstring& text) {
-    std::wstring out = L"\"";
-    for (const wchar_t c : text) {
-        switch (c) {
-        case L'"': out += L"\\\""; break;
-        case L'\\': out += L"\\\\"; break;
-        case L'\n': out += L"\\n"; break;
-        case L'\r': out += L"\\r"; break;
-        case L'\t': out += L"\\t"; break;
-        default:
-            if (c < 0x20) {
-                wchar_t code[8];
-                std::swprintf(code, 8, L"\\u%04x", static_cast<unsigned>(c));
-                out += code;
-            } else {
-                out += c;
-            }
-        }
-    }
-    return out + L"\"";
-}
-
-const wchar_t* StatusName(cli::Status status) {
-    switch (status) {
-    case cli::Status::Done: return L"done";
-    case cli::Status::NotFound: return L"not found";
-    case cli::Status::BadArgument: return L"bad argument";
-    case cli::Status::NoAnswer: return L"no answer";
-    case cli::Status::Failed: return L"failed";
-    }
-    return L"failed";
-}
-
-std::wstring Json(const sdk::Routine& routine, const cli::Outcome& outcome) {
-    std::wstring result;
-    switch (outcome.kind) {
-    case sdk::Kind::Text: result = JsonString(outcome.text); break;
-    case sdk::Kind::Texts: {
-        result = L"[";
-        bool first = true;
-        for (const auto& line : Lines(outcome.text)) {
-            result += (first ? L"" : L",") + JsonString(line);
-            first = false;
-        }
-        result += L"]";
-        break;
-    }
-    case sdk::Kind::Number: result = std::to_wstring(outcome.number); break;
-    case sdk::Kind::Flag: result = outcome.number ? L"true" : L"false"; break;
-    case sdk::Kind::Window: result = std::to_wstring(outcome.window); break;
-    default: result = L"null"; break;
-    }
-    return L"{\"verb\":" + JsonString(cli::Widen(routine.verb)) + L",\"status\":" +
-           JsonString(StatusName(outcome.status)) + L",\"result\":" + result + L"}\n";
-}
-
-std::wstring Plain(const cli::Outcome& outcome) {
-    switch (outcome.kind) {
-    case sdk::Kind::Text: return outcome.text.empty() && outcome.status != cli::Status::Done
-                                     ? L""
-                                     : [&] {
-                                           std::wstring out;
-                                           for (const auto& line : Lines(outcome.text)) out += line + L"\n";
-                                           return out.empty() ? std::wstring(L"\n") : out;
-                                       }();
-    case sdk::Kind::Texts: {
-        std::wstring out;
-        for (const auto& line : Lines(outcome.text)) out += line + L"\n";
-        return out;
-    }
-    case sdk::Kind::Number: return std::to_wstring(outcome.number) + L"\n";
-    case sdk::Kind::Flag: return outcome.number ? L"true\n" : L"false\n";
-    case sdk::Kind::Window: {
-        if (outcome.window == 0) return L"";
-        wchar_t handle[16];
-        std::swprintf(handle, 16, L"0x%x\n", static_cast<unsigned>(outcome.window));
-        return handle;
-    }
-    default: return L"";
-    }
-}
-
 int Run(const std::vector<std::wstring>& words) {
     const auto parsed = cli::ParseCommandLine(words, FitsCodePage);
     if (parsed.error) return Fail(2, parsed.error->message);
@@ -179,28 +84,10 @@ int Run(const std::vector<std::wstring>& words) {
     const auto outcome = library->Call(routine, invocation.arguments);
     if (!outcome) return Fail(4, L"zandorhost.dll has no export for " + verb);
 
-    Out(invocation.json ? Json(routine, *outcome) : Plain(*outcome));
-    switch (outcome->status) {
-    case cli::Status::Done:
-        if (routine.result == sdk::Kind::Flag && outcome->number == 0) return 1;
-        if (routine.result == sdk::Kind::Window && outcome->window == 0) return 1;
-        return 0;
-    case cli::Status::NotFound:
-        if (routine.result == sdk::Kind::Flag) return 1;  // plain false: the output says it
-        if (routine.reach == sdk::Reach::Memory) return Fail(1, verb + L": the result is empty");
-        if (routine.reach == sdk::Reach::System) return Fail(1, verb + L": nothing found");
-        return Fail(1, verb + L": nothing found (no host, or the window it needs is not open)");
-    case cli::Status::BadArgument: {
-        wchar_t code[16] = L"";
-        if (outcome->bad_character) std::swprintf(code, 16, L" U+%04X", outcome->bad_character);
-        return Fail(2, verb + L": the library refused an argument" +
-                           (outcome->bad_character ? L": the host's code page cannot hold" + std::wstring(code)
-                                                   : std::wstring()));
-    }
-    case cli::Status::NoAnswer: return Fail(3, verb + L": the host did not answer within the limits");
-    case cli::Status::Failed: break;
-    }
-    return Fail(4, verb + L": the library failed");
+    Out(invocation.json ? cli::JsonOutput(routine, *outcome) : cli::PlainOutput(*outcome));
+    const std::wstring error_line = cli::ErrorLine(routine, *outcome);
+    if (!error_line.empty()) Write(STD_ERROR_HANDLE, L"zhost: " + error_line + L"\n");
+    return cli::ExitStatus(routine, *outcome);
 }
 
 }  // namespace

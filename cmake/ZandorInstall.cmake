@@ -38,6 +38,16 @@ endforeach()
 set(ZANDOR_PACKAGE_HAS_DLL OFF)
 if(TARGET zandorhost)
   set(ZANDOR_PACKAGE_HAS_DLL ON)
+  set(ZANDOR_DLL_NAME zandorhost.dll)
+  set(ZANDOR_IMPLIB_NAME libzandorhost.dll.a)
+  # The C header beside include/zandor/, and the .def for other linkers
+  # (lib /def:zandorhost.def, or dlltool).
+  install(FILES ${PROJECT_SOURCE_DIR}/sdk/dll/zandorhost.h DESTINATION include)
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    install(FILES ${PROJECT_SOURCE_DIR}/sdk/dll/zandorhost-i686.def DESTINATION lib RENAME zandorhost.def)
+  else()
+    install(FILES ${PROJECT_SOURCE_DIR}/sdk/dll/zandorhost.def DESTINATION lib)
+  endif()
 endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/package/zandorConfig.cmake.in
   ${CMAKE_BINARY_DIR}/package/zandorConfig.cmake @ONLY)

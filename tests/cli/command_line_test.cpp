@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "cli/output.h"
 
 namespace {
 
@@ -170,6 +171,69 @@ TEST(ZhostText, Utf8RoundTripsEveryPlane) {
     // Broken bytes become U+FFFD, never lost silently or read past.
     EXPECT_EQ(cli::FromUtf8("a\xC3"), std::wstring(L"a\xFFFD"));
     EXPECT_EQ(cli::FromUtf8("\xFF" "b"), std::wstring(L"\xFFFD" L"b"));
+}
+
+}  // namespace
+
+namespace {
+
+const sdk::Routine& Verb(const char* verb) { return *sdk::FindRoutineByVerb(verb); }
+
+cli::Outcome MakeOutcome(cli::Status status, sdk::Kind kind, std::wstring text = L"", std::int32_t number = 0,
+                     std::uint32_t window = 0) {
+    cli::Outcome o;
+    o.status = status;
+    o.kind = kind;
+    o.text = std::move(text);
+    o.number = number;
+    o.window = window;
+    return o;
+}
+
+TEST(ZhostOutput, EachKindAndStatusAsLinesJsonAndExitStatus) {
+    using cli::Status;
+    using sdk::Kind;
+    struct Case {
+        const char* verb;
+        cli::Outcome outcome;
+        std::wstring plain;
+        std::wstring json_result;
+        int exit;
+        std::wstring error;
+    };
+    const std::vector<Case> cases = {
+        {"members", MakeOutcome(Status::Done, Kind::Texts, L"Zo\xEB\r\nAnn\r\n\r\nBob"), L"Zo\xEB\nAnn\n\nBob\n",
+         L"[\"Zo\xEB\",\"Ann\",\"\",\"Bob\"]", 0, L""},
+        {"members", MakeOutcome(Status::NotFound, Kind::Texts), L"", L"[]", 1,
+         L"members: nothing found (no host, or the window it needs is not open)"},
+        {"members", MakeOutcome(Status::NoAnswer, Kind::Texts, L"Ann"), L"", L"null", 3,
+         L"members: the host did not answer within the limits"},
+        {"screen-name", MakeOutcome(Status::Done, Kind::Text, L"say \"hi\"\t\\"), L"say \"hi\"\t\\\n",
+         L"\"say \\\"hi\\\"\\t\\\\\"", 0, L""},
+        {"mirror", MakeOutcome(Status::Done, Kind::Text, L""), L"\n", L"\"\"", 0, L""},
+        {"mirror", MakeOutcome(Status::NotFound, Kind::Text, L""), L"", L"\"\"", 1, L"mirror: the result is empty"},
+        {"count-members", MakeOutcome(Status::Done, Kind::Number, L"", -7), L"-7\n", L"-7", 0, L""},
+        {"is-online", MakeOutcome(Status::NotFound, Kind::Flag, L"", 0), L"false\n", L"false", 1, L""},
+        {"is-online", MakeOutcome(Status::Done, Kind::Flag, L"", 1), L"true\n", L"true", 0, L""},
+        {"find-chat-room", MakeOutcome(Status::Done, Kind::Window, L"", 0, 0x1A2B), L"0x1a2b\n", L"6699", 0, L""},
+        {"find-chat-room", MakeOutcome(Status::NotFound, Kind::Window), L"", L"0", 1,
+         L"find-chat-room: nothing found (no host, or the window it needs is not open)"},
+        {"send-chat", MakeOutcome(Status::Done, Kind::None), L"", L"null", 0, L""},
+        {"send-chat", MakeOutcome(Status::Failed, Kind::None), L"", L"null", 4, L"send-chat: the library failed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.verb) + " " + std::to_string(static_cast<int>(c.outcome.status)));
+        const auto& routine = Verb(c.verb);
+        EXPECT_EQ(cli::PlainOutput(c.outcome), c.plain);
+        EXPECT_EQ(cli::JsonOutput(routine, c.outcome), L"{\"verb\":\"" + cli::Widen(c.verb) + L"\",\"status\":\"" +
+                                                          std::wstring(c.outcome.status == Status::Done        ? L"done"
+                                                                       : c.outcome.status == Status::NotFound  ? L"not found"
+                                                                       : c.outcome.status == Status::NoAnswer  ? L"no answer"
+                                                                                                               : L"failed") +
+                                                          L"\",\"result\":" + c.json_result + L"}\n");
+        EXPECT_EQ(cli::ExitStatus(routine, c.outcome), c.exit);
+        EXPECT_EQ(cli::ErrorLine(routine, c.outcome), c.error);
+    }
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ std::wstring Zhost() { return cli::FromUtf8(testsupport::ToWindowsPath(ZANDOR_ZH
 
 // Runs zhost with `args`, its output and errors into files of a directory
 // of its own (a pipe could be held open by a process Wine starts for it).
-Result Run(const std::vector<std::wstring>& args) {
+Result RunZhost(const std::vector<std::wstring>& args) {
     testsupport::TempDir dir;
     const std::wstring base = cli::FromUtf8(dir.path());
     const std::wstring out_path = base + L"\\out.txt";
@@ -153,16 +153,19 @@ TEST(ZhostAgainstHost, VerbsOfEveryTopicAndKind) {
          [](const StandinHost& h) { EXPECT_TRUE(h.WaitForHostLog("keyword test://notice/from zhost")); }},
         {{L"mail-remove-duplicates", L"0"}, 0, "",
          [](const StandinHost&) {
-             const auto r = Run({L"mail-list"});
+             const auto r = RunZhost({L"mail-list"});
              EXPECT_EQ(r.out, "first\nsecond\n");
          }},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(Describe(row.args));
-        const auto r = Run(row.args);
+        const auto r = RunZhost(row.args);
         EXPECT_EQ(r.exit, row.exit) << r.err;
-        if (row.out != "*") EXPECT_EQ(r.out, row.out);
-        else EXPECT_EQ(r.out.rfind("0x", 0), 0u) << r.out;
+        if (row.out != "*") {
+            EXPECT_EQ(r.out, row.out);
+        } else {
+            EXPECT_EQ(r.out.rfind("0x", 0), 0u) << r.out;
+        }
         if (row.host_check) row.host_check(host);
     }
 }
@@ -184,7 +187,7 @@ TEST(ZhostAgainstHost, UsageErrorsAreRefusedBeforeTheHostIsTouched) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Describe(c.args));
-        const auto r = Run(c.args);
+        const auto r = RunZhost(c.args);
         EXPECT_EQ(r.exit, 2u);
         EXPECT_EQ(r.out, "");
         ExpectOneErrorLine(r, c.error);
@@ -195,112 +198,101 @@ TEST(ZhostAgainstHost, UsageErrorsAreRefusedBeforeTheHostIsTouched) {
 
 TEST(ZhostAgainstHost, NoHostIsNothingFoundAndAHungHostIsStatus3) {
     {
-        const auto r = Run({L"send-chat", L"anyone?"});
+        const auto r = RunZhost({L"send-chat", L"anyone?"});
         EXPECT_EQ(r.exit, 1u);
         ExpectOneErrorLine(r, "send-chat: nothing found");
-        const auto count = Run({L"count-members"});
+        const auto count = RunZhost({L"count-members"});
         EXPECT_EQ(count.exit, 1u);
         EXPECT_EQ(count.out, "0\n");
     }
     StandinScenario s;
-    s.hangs = {{testsupport::After(0), -1}};
+    s.hangs = {{testsupport::After(200), -1}};
     StandinHost host(s);
-    const auto r = Run({L"--send-limit", L"100", L"--wait-limit", L"100", L"screen-name"});
+    ASSERT_TRUE(testsupport::PollUntil(10000, [&] {
+        DWORD_PTR answer = 0;
+        return SendMessageTimeoutA(host.frame(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 50, &answer) == 0;
+    })) << "the hang began";
+    const auto r = RunZhost({L"--send-limit", L"100", L"--wait-limit", L"100", L"members"});
     EXPECT_EQ(r.exit, 3u);
     EXPECT_EQ(r.out, "");
-    ExpectOneErrorLine(r, "screen-name: the host did not answer within the limits");
+    ExpectOneErrorLine(r, "members: the host did not answer within the limits");
 }
 
 TEST(ZhostHelp, EveryVerbHasItsHelp) {
-    const auto all = Run({L"--help"});
+    const auto all = RunZhost({L"--help"});
     EXPECT_EQ(all.exit, 0u);
     for (const auto& routine : sdk::Routines()) {
         EXPECT_NE(all.out.find(std::string("  ") + routine.verb), std::string::npos) << routine.verb;
     }
-    const auto one = Run({L"help", L"send-chat"});
+    const auto one = RunZhost({L"help", L"send-chat"});
     EXPECT_EQ(one.exit, 0u);
     EXPECT_NE(one.out.find("example: zhost send-chat \"hi all\""), std::string::npos) << one.out;
 }
 
-// Every verb of text work against the DLL called in this process: the
-// same text out (through the command line's UTF-16 and the output's UTF-8),
-// beyond ASCII too, and the same status.
-TEST(ZhostText, EveryTextVerbGivesWhatTheDllGives) {
+// Text work through the process, as a script sees it: UTF-16 arguments in,
+// UTF-8 out, beyond the host's code page too, each kind of result.
+TEST(ZhostText, TextBeyondTheCodePageRoundTrips) {
+    struct Case {
+        std::vector<std::wstring> args;
+        std::string out;
+    };
+    const std::vector<Case> cases = {
+        {{L"reverse", L"Zo\xEB \x263A"}, "\xE2\x98\xBA \xC3\xABoZ\n"},
+        {{L"join-list", L"Zo\xEB \xD83D\xDE00\nAnn"}, "(Zo\xC3\xAB \xF0\x9F\x98\x80), (Ann)\n"},
+        {{L"count-lines", L"a\r\nb\r\nc"}, "3\n"},
+        {{L"--json", L"reverse", L"\"Zo\xEB\"\t"}, "{\"verb\":\"reverse\",\"status\":\"done\",\"result\":\"\\t\\\"\xC3\xABoZ\\\"\"}\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Describe(c.args));
+        const auto r = RunZhost(c.args);
+        EXPECT_EQ(r.exit, 0u) << r.err;
+        EXPECT_EQ(r.out, c.out);
+    }
+}
+
+// Every verb through the same calls zhost makes, in this process (a process
+// per verb would cost a Wine start each): each reaches its export with its
+// arguments laid out right (a wrong count would crash a 32-bit caller) and
+// ends with a documented status. Text work is done; with no host, the rest
+// find nothing. Paths go to a directory of the test's own, windows are 0.
+TEST(ZhostCalls, EveryVerbReachesItsExportAndEndsWithADocumentedStatus) {
     std::wstring error;
     const auto dll = cli::Library::Load(error, cli::FromUtf8(testsupport::ToWindowsPath(ZANDOR_ZHOST_DLL)));
     ASSERT_TRUE(dll) << cli::Utf8(error);
-    int checked = 0;
-    for (const auto& routine : sdk::Routines()) {
-        if (routine.reach != sdk::Reach::Memory) continue;
-        std::vector<std::wstring> args = {cli::Widen(routine.verb)};
-        std::vector<cli::Value> values;
-        for (std::size_t k = 0; k < sdk::ArgumentCount(routine); ++k) {
-            std::wstring example = cli::FromUtf8(routine.arguments[k].example ? routine.arguments[k].example : "");
-            // Text beyond the host's code page: this work never meets the host.
-            if (routine.arguments[k].kind == sdk::Kind::Text && k == 0) example += L" Zo\xEB \x263A";
-            args.push_back(example);
-            values.push_back(*cli::ReadValue(routine.arguments[k].kind, example));
-        }
-        SCOPED_TRACE(Describe(args));
-        const auto expected = dll->Call(routine, values);
-        ASSERT_TRUE(expected);
-        const auto r = Run(args);
-        const DWORD status = static_cast<DWORD>(expected->status);
-        EXPECT_EQ(r.exit, status) << r.err;
-        std::string want;
-        switch (routine.result) {
-        case sdk::Kind::Text:
-        case sdk::Kind::Texts: {
-            std::wstring text = expected->text;
-            std::wstring lines;
-            std::size_t start = 0;
-            while (start < text.size()) {
-                auto end = text.find(L'\n', start);
-                if (end == std::wstring::npos) end = text.size();
-                std::wstring piece = text.substr(start, end - start);
-                if (!piece.empty() && piece.back() == L'\r') piece.pop_back();
-                lines += piece + L"\n";
-                start = end + 1;
-            }
-            if (routine.result == sdk::Kind::Text && lines.empty() && expected->status == cli::Status::Done) lines = L"\n";
-            want = cli::Utf8(lines);
-            break;
-        }
-        case sdk::Kind::Number: want = std::to_string(expected->number) + "\n"; break;
-        case sdk::Kind::Flag: want = expected->number ? "true\n" : "false\n"; break;
-        default: break;
-        }
-        EXPECT_EQ(r.out, want);
-        ++checked;
-    }
-    EXPECT_GT(checked, 30);
-}
-
-// Every other verb with its example arguments and no host: each reaches its
-// export with its arguments laid out right (a wrong count would crash a
-// 32-bit caller) and ends with a status of the documented ones. Paths go to a
-// directory of the test's own, windows are 0.
-TEST(ZhostNoHost, EveryVerbEndsWithADocumentedStatus) {
+    ASSERT_TRUE(dll->SetWaitLimit(100));
+    ASSERT_TRUE(dll->SetSendLimit(100));
     testsupport::TempDir dir;
     for (const auto& routine : sdk::Routines()) {
-        if (routine.reach == sdk::Reach::Memory) continue;
-        std::vector<std::wstring> args = {L"--wait-limit", L"100", L"--send-limit", L"100", cli::Widen(routine.verb)};
+        std::vector<cli::Value> values;
+        std::vector<std::wstring> shown = {cli::Widen(routine.verb)};
         for (std::size_t k = 0; k < sdk::ArgumentCount(routine); ++k) {
             const auto& argument = routine.arguments[k];
             std::wstring example = cli::FromUtf8(argument.example ? argument.example : "");
             const std::string name = argument.name;
             if (argument.kind == sdk::Kind::Window) example = L"0";
-            if (argument.kind == sdk::Kind::Text && (name.find("path") != std::string::npos || name.find("file") != std::string::npos)) {
+            if (argument.kind == sdk::Kind::Text &&
+                (name.find("path") != std::string::npos || name.find("file") != std::string::npos)) {
                 example = cli::FromUtf8(dir.path()) + L"\\" + example.substr(example.find_last_of(L"\\/") + 1);
             }
-            args.push_back(example);
+            shown.push_back(example);
+            const auto value = cli::ReadValue(argument.kind, example);
+            ASSERT_TRUE(value) << routine.verb << ": its example of " << name << " does not read as its kind";
+            values.push_back(*value);
         }
-        SCOPED_TRACE(Describe(args));
-        const auto r = Run(args);
-        EXPECT_TRUE(r.exit == 0 || r.exit == 1) << r.exit << ": " << r.err;
-        if (r.exit == 1 && routine.result != sdk::Kind::Flag) ExpectOneErrorLine(r, routine.verb);
-        if (routine.result == sdk::Kind::Flag) EXPECT_TRUE(r.out == "true\n" || r.out == "false\n") << r.out;
-        if (routine.result == sdk::Kind::Number) EXPECT_FALSE(r.out.empty());
+        SCOPED_TRACE(Describe(shown));
+        const auto outcome = dll->Call(routine, values);
+        ASSERT_TRUE(outcome) << "no export for " << routine.verb;
+        if (routine.reach == sdk::Reach::Memory) {
+            EXPECT_EQ(outcome->status, cli::Status::Done);
+        } else {
+            EXPECT_TRUE(outcome->status == cli::Status::Done || outcome->status == cli::Status::NotFound)
+                << static_cast<int>(outcome->status);
+        }
+        const bool done_anyway = std::string(routine.trouble).find("(status done)") != std::string::npos;
+        if (routine.reach == sdk::Reach::Host && routine.result != sdk::Kind::None &&
+            routine.result != sdk::Kind::Flag && !done_anyway) {
+            EXPECT_EQ(cli::ExitStatus(routine, *outcome), 1) << "a host routine found something with no host";
+        }
     }
 }
 
