@@ -4,15 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/command_line.h"
 #include "cli/dll_call.h"
 #include "sdk/routines.h"
+#include "run_program.h"
 #include "standin_driver.h"
 
 namespace {
@@ -20,77 +19,11 @@ namespace {
 using testsupport::StandinHost;
 using testsupport::StandinScenario;
 
-struct Result {
-    DWORD exit = 0;
-    std::string out;  // bytes, as written (UTF-8)
-    std::string err;
-};
-
-std::wstring Quote(const std::wstring& arg) {
-    if (!arg.empty() && arg.find_first_of(L" \t\n\"") == std::wstring::npos) return arg;
-    std::wstring quoted = L"\"";
-    std::size_t slashes = 0;
-    for (const wchar_t c : arg) {
-        if (c == L'\\') {
-            ++slashes;
-            continue;
-        }
-        quoted.append(c == L'"' ? slashes * 2 + 1 : slashes, L'\\');
-        slashes = 0;
-        quoted += c;
-    }
-    quoted.append(slashes * 2, L'\\');
-    return quoted + L"\"";
-}
-
-std::string ReadAll(const std::wstring& path) {
-    std::ifstream file(path.c_str(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
+using Result = testsupport::ProgramResult;
 
 std::wstring Zhost() { return cli::FromUtf8(testsupport::ToWindowsPath(ZANDOR_ZHOST_EXE)); }
 
-// Runs zhost with `args`, its output and errors into files of a directory
-// of its own (a pipe could be held open by a process Wine starts for it).
-Result RunZhost(const std::vector<std::wstring>& args) {
-    testsupport::TempDir dir;
-    const std::wstring base = cli::FromUtf8(dir.path());
-    const std::wstring out_path = base + L"\\out.txt";
-    const std::wstring err_path = base + L"\\err.txt";
-    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    HANDLE out = CreateFileW(out_path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0, nullptr);
-    HANDLE err = CreateFileW(err_path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0, nullptr);
-    STARTUPINFOW si{};
-    si.cb = sizeof si;
-    si.dwFlags = STARTF_USESTDHANDLES;
-    si.hStdInput = nullptr;
-    si.hStdOutput = out;
-    si.hStdError = err;
-    std::wstring line = Quote(Zhost());
-    for (const auto& arg : args) line += L" " + Quote(arg);
-    PROCESS_INFORMATION pi{};
-    Result result;
-    const BOOL started =
-        CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, nullptr, &si, &pi);
-    CloseHandle(out);
-    CloseHandle(err);
-    if (!started) {
-        ADD_FAILURE() << "zhost did not start: " << GetLastError();
-        return result;
-    }
-    if (WaitForSingleObject(pi.hProcess, 60000) != WAIT_OBJECT_0) {
-        TerminateProcess(pi.hProcess, 99);
-        ADD_FAILURE() << "zhost did not end within 60 s";
-    }
-    GetExitCodeProcess(pi.hProcess, &result.exit);
-    CloseHandle(pi.hProcess);
-    CloseHandle(pi.hThread);
-    result.out = ReadAll(out_path);
-    result.err = ReadAll(err_path);
-    return result;
-}
+Result RunZhost(const std::vector<std::wstring>& args) { return testsupport::RunProgram(Zhost(), args); }
 
 std::string Describe(const std::vector<std::wstring>& args) {
     std::string text = "zhost";

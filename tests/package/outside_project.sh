@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs each Windows build tree given (cmake --install) into a fresh
-# prefix and builds the room greeter example against it as an outside
-# project would: find_package(zandor), zandor::host. Then checks that the
-# package refuses a project of the other width.
+# prefix and builds two examples against it as outside projects would: the
+# room greeter (C++, find_package(zandor), zandor::host) and the away
+# responder (C, zandor::zandorhost, the DLL). Then checks that the package
+# refuses a project of the other width.
 #   outside_project.sh OUT_DIR SOURCE_DIR BUILD_DIR:TOOLCHAIN...
-# The greeter of each tree is left in OUT_DIR/<tree>/greeter/ for the
+# The programs of each tree are left in OUT_DIR/<tree>/<example>/ for the
 # examples' test.
 set -uo pipefail
-out="$1" src="$2"
+out=$(realpath -m "$1") src=$(realpath "$2")
 shift 2
 failures=0
 check() {  # check NAME command...
@@ -38,9 +39,11 @@ for pair in "$@"; do
     rm -rf "$out/$name"
     prefix="$out/$name/install"
     check "install_$name" cmake --install "$build" --prefix "$prefix"
-    check "greeter_$name" bash -c "cmake -S '$src/examples/room_greeter' -B '$out/$name/greeter' -G Ninja \
-        -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE='$toolchain' -DCMAKE_PREFIX_PATH='$prefix' &&
-        cmake --build '$out/$name/greeter' && test -f '$out/$name/greeter/room_greeter.exe'"
+    for example in room_greeter away_responder; do
+        check "${example}_$name" bash -c "cmake -S '$src/examples/$example' -B '$out/$name/$example' -G Ninja \
+            -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE='$toolchain' -DCMAKE_PREFIX_PATH='$prefix' &&
+            cmake --build '$out/$name/$example' && test -f '$out/$name/$example/$example.exe'"
+    done
     prefixes+=("$prefix") toolchains+=("$toolchain") names+=("$name")
 done
 if [ ${#names[@]} -eq 2 ]; then
