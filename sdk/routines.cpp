@@ -36,7 +36,9 @@ constexpr const char* kSaveFile =
     "The file is written whole or left as it was: a failure leaves the old file untouched.";
 constexpr const char* kSound = "A file that cannot be played is skipped silently.";
 constexpr const char* kSlide = "Window 0 or gone: does nothing. Each step is bounded by the send limit.";
-constexpr const char* kSlideWait = "Steps of 300 twips with a pause between them, until the window is off the screen.";
+constexpr const char* kSlideWait =
+    "No pause: steps of 300 twips, the caller's events run between them, until the window is off the screen or "
+    "the wait limit runs out.";
 constexpr const char* kWaitLimit = "each wait ends after the wait limit (30 s unless set)";
 
 const std::vector<Routine> kRoutines = {

@@ -19,7 +19,21 @@ struct Record {
     std::wstring text;
 };
 
-thread_local Record t_last;
+thread_local Record t_record;
+
+// The calling thread's record. A thread_local read here goes through the
+// emulated TLS of the runtime (some 40 ns a read under Wine); the system's
+// own slot costs a few.
+Record& Last() {
+    static const DWORD slot = TlsAlloc();
+    if (slot == TLS_OUT_OF_INDEXES) return t_record;
+    auto* record = static_cast<Record*>(TlsGetValue(slot));
+    if (record == nullptr) {
+        record = &t_record;
+        TlsSetValue(slot, record);
+    }
+    return *record;
+}
 
 // A row for an export the table lacks (a test fails on it); it reaches
 // nothing, so no check or ping is made for it.
@@ -75,22 +89,24 @@ const Routine& Row(const char* export_name) {
 }
 
 void Begin(const Routine& row) {
-    t_last.row = &row;
-    t_last.status = kDone;
-    t_last.bad_character = 0;
-    t_last.bad_position = 0;
+    Record& last = Last();
+    last.row = &row;
+    last.status = kDone;
+    last.bad_character = 0;
+    last.bad_position = 0;
 }
 
-int LastStatus() { return t_last.status; }
-void SetStatus(int status) { t_last.status = status; }
+int LastStatus() { return Last().status; }
+void SetStatus(int status) { Last().status = status; }
 
 int LastBadCharacter(int* position) {
-    if (position != nullptr) *position = t_last.bad_position;
-    return t_last.bad_character;
+    const Record& last = Last();
+    if (position != nullptr) *position = last.bad_position;
+    return last.bad_character;
 }
 
-const std::wstring& LastText() { return t_last.text; }
-void KeepLastText(std::wstring&& text) { t_last.text = std::move(text); }
+const std::wstring& LastText() { return Last().text; }
+void KeepLastText(std::wstring&& text) { Last().text = std::move(text); }
 
 int Finish(const Routine& row, Kind result, bool empty) {
     int status = kDone;
@@ -100,27 +116,28 @@ int Finish(const Routine& row, Kind result, bool empty) {
         else if (result != Kind::None && result != Kind::Number)
             status = kNothing;
     }
-    t_last.status = status;
+    Last().status = status;
     return status;
 }
 
 int Failed() {
+    int status = kFailed;
     try {
         throw;
     } catch (const BadArgument&) {
-        t_last.status = kBadArgument;
+        status = kBadArgument;
     } catch (...) {
-        t_last.status = kFailed;
     }
-    return t_last.status;
+    Last().status = status;
+    return status;
 }
 
 std::wstring In(const wchar_t* text) {
     if (text == nullptr) throw BadArgument{};
     std::wstring taken(text);
-    const Routine* row = t_last.row;
-    if (row != nullptr && row->reach != Reach::Memory &&
-        FindUnfitCharacter(taken, &t_last.bad_character, &t_last.bad_position))
+    Record& last = Last();
+    if (last.row != nullptr && last.row->reach != Reach::Memory &&
+        FindUnfitCharacter(taken, &last.bad_character, &last.bad_position))
         throw BadArgument{};
     return taken;
 }

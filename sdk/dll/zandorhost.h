@@ -965,24 +965,24 @@ ZHAPI int WINAPI zhStopMediaA(LPCSTR path);
 
 /* ---- slides ---- */
 
-/* zhSlideDown: Slides a window down and off the screen. Waits: Steps of 300 twips with a pause
-  between them, until the window is off the screen. Trouble: Window 0 or gone: does nothing. Each
-  step is bounded by the send limit. */
+/* zhSlideDown: Slides a window down and off the screen. Waits: No pause: steps of 300 twips, the
+  caller's events run between them, until the window is off the screen or the wait limit runs out.
+  Trouble: Window 0 or gone: does nothing. Each step is bounded by the send limit. */
 ZHAPI int WINAPI zhSlideDown(HWND window);
 
-/* zhSlideUp: Slides a window up and off the screen. Waits: Steps of 300 twips with a pause between
-  them, until the window is off the screen. Trouble: Window 0 or gone: does nothing. Each step is
-  bounded by the send limit. */
+/* zhSlideUp: Slides a window up and off the screen. Waits: No pause: steps of 300 twips, the
+  caller's events run between them, until the window is off the screen or the wait limit runs out.
+  Trouble: Window 0 or gone: does nothing. Each step is bounded by the send limit. */
 ZHAPI int WINAPI zhSlideUp(HWND window);
 
-/* zhSlideLeft: Slides a window left and off the screen. Waits: Steps of 300 twips with a pause
-  between them, until the window is off the screen. Trouble: Window 0 or gone: does nothing. Each
-  step is bounded by the send limit. */
+/* zhSlideLeft: Slides a window left and off the screen. Waits: No pause: steps of 300 twips, the
+  caller's events run between them, until the window is off the screen or the wait limit runs out.
+  Trouble: Window 0 or gone: does nothing. Each step is bounded by the send limit. */
 ZHAPI int WINAPI zhSlideLeft(HWND window);
 
-/* zhSlideRight: Slides a window right and off the screen. Waits: Steps of 300 twips with a pause
-  between them, until the window is off the screen. Trouble: Window 0 or gone: does nothing. Each
-  step is bounded by the send limit. */
+/* zhSlideRight: Slides a window right and off the screen. Waits: No pause: steps of 300 twips, the
+  caller's events run between them, until the window is off the screen or the wait limit runs out.
+  Trouble: Window 0 or gone: does nothing. Each step is bounded by the send limit. */
 ZHAPI int WINAPI zhSlideRight(HWND window);
 
 /* ---- text ---- */

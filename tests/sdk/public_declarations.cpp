@@ -47,6 +47,7 @@ std::set<std::string> DeclaredFunctions(const std::string& header_text) {
     const std::string text = StripCommentsAndStrings(header_text);
     static const std::regex namespace_open(R"(^namespace\s+([\w:]+)\s*$)");
     static const std::regex function_name(R"((~?\w+)\s*\()");
+    static const std::regex type_body(R"(^(class|struct|enum|union)\b)");
     // Each open brace is a namespace (its name) or something else (empty:
     // a class, an enum, a function body or an initializer).
     std::vector<std::string> scopes;
@@ -70,7 +71,7 @@ std::set<std::string> DeclaredFunctions(const std::string& header_text) {
         const std::size_t paren = s.find('(');
         const std::size_t equals = s.find('=');
         if (paren == std::string::npos || (equals != std::string::npos && equals < paren)) return;
-        if (opens_body && std::regex_search(s, std::regex(R"(^(class|struct|enum|union)\b)"))) return;
+        if (opens_body && std::regex_search(s, type_body)) return;
         std::smatch m;
         if (std::regex_search(s, m, function_name)) names.insert(qualified(m[1]));
     };

@@ -1,9 +1,13 @@
 // The routine table against the library's headers, and the table's own rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <fstream>
+#include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "sdk/routines.h"
@@ -140,6 +144,88 @@ namespace text { std::wstring Flip(std::wstring& text); }
     const std::set<std::string> expected = {"host::Plain", "host::Returned", "host::Defined", "host::mail::Nested",
                                             "text::Flip"};
     EXPECT_EQ(sdk::test::DeclaredFunctions(header), expected);
+}
+
+}  // namespace
+
+namespace {
+
+std::string ReadSource(const std::string& relative) {
+    std::ifstream in(std::string(ZANDOR_SOURCE_DIR) + "/" + relative);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+// Export name -> how many C parameters it takes, from every table row and control.
+std::map<std::string, int> ExpectedParameters() {
+    std::map<std::string, int> expected;
+    for (const sdk::Routine& r : sdk::Routines())
+        for (const std::string& name : sdk::ExportNames(r)) expected[name] = sdk::ParameterCount(r);
+    for (const sdk::Control& c : sdk::Controls())
+        for (const std::string& name : sdk::ExportNames(c)) expected[name] = c.parameters;
+    return expected;
+}
+
+TEST(DllInterface, HeaderDeclaresEveryExportWithItsParameters) {
+    const std::string header = ReadSource("sdk/dll/zandorhost.h");
+    ASSERT_FALSE(header.empty());
+    std::map<std::string, int> declared;
+    const std::regex declaration(R"(WINAPI\s+(zh\w+)\s*\(([^)]*)\))");
+    for (std::sregex_iterator it(header.begin(), header.end(), declaration), end; it != end; ++it) {
+        const std::string params = (*it)[2];
+        const int count = params == "void" ? 0 : static_cast<int>(std::count(params.begin(), params.end(), ',')) + 1;
+        EXPECT_TRUE(declared.emplace((*it)[1], count).second) << (*it)[1] << " is declared twice";
+    }
+    EXPECT_EQ(declared, ExpectedParameters());
+}
+
+// The header carries each routine's description, what it waits for and what
+// it does in trouble, as the table says them.
+TEST(DllInterface, HeaderDescribesEveryRoutineAsTheTableDoes) {
+    auto squeeze = [](const std::string& text) {
+        std::string out;
+        for (const char c : text) {
+            const bool space = std::isspace(static_cast<unsigned char>(c)) != 0;
+            if (!space) out += c;
+            else if (out.empty() || out.back() != ' ') out += ' ';
+        }
+        return out;
+    };
+    const std::string header = squeeze(ReadSource("sdk/dll/zandorhost.h"));
+    for (const sdk::Routine& r : sdk::Routines()) {
+        const std::string about = squeeze(std::string(r.export_name) + ": " + r.description + " Waits: " + r.waits +
+                                          " Trouble: " + r.trouble);
+        EXPECT_NE(header.find(about), std::string::npos) << about;
+    }
+    for (const sdk::Control& c : sdk::Controls()) {
+        const std::string about = squeeze(std::string(c.export_name) + ": " + c.description);
+        EXPECT_NE(header.find(about), std::string::npos) << about;
+    }
+}
+
+TEST(DllInterface, DefFilesListEveryExportAndTheStdcallSizes) {
+    static const std::regex export_line(R"(\s*(zh\w+)(@\d+)?\s*)");
+    auto names = [](const std::string& def) {
+        std::map<std::string, std::string> listed;  // name -> decoration ("" or "@N")
+        std::istringstream lines(def.substr(def.find("EXPORTS") + 7));
+        std::string line;
+        while (std::getline(lines, line)) {
+            std::smatch m;
+            if (std::regex_match(line, m, export_line)) listed[m[1]] = m[2];
+        }
+        return listed;
+    };
+    const auto plain = names(ReadSource("sdk/dll/zandorhost.def"));
+    const auto decorated = names(ReadSource("sdk/dll/zandorhost-i686.def"));
+    const auto expected = ExpectedParameters();
+    std::map<std::string, std::string> plain_expected, decorated_expected;
+    for (const auto& [name, count] : expected) {
+        plain_expected[name] = "";
+        decorated_expected[name] = "@" + std::to_string(4 * count);  // every C parameter is 4 bytes on i686
+    }
+    EXPECT_EQ(plain, plain_expected);
+    EXPECT_EQ(decorated, decorated_expected);
 }
 
 }  // namespace
