@@ -38,7 +38,10 @@ for pair in "$@"; do
     fi
     rm -rf "$out/$name"
     prefix="$out/$name/install"
-    check "install_$name" cmake --install "$build" --prefix "$prefix"
+    # Up to date first (a no-op after the test command's builds): an install
+    # copies what is there.
+    check "install_$name" bash -c "cmake --build '$build' --target zandor_installed >/dev/null &&
+        cmake --install '$build' --prefix '$prefix'"
     for example in room_greeter away_responder; do
         check "${example}_$name" bash -c "cmake -S '$src/examples/$example' -B '$out/$name/$example' -G Ninja \
             -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE='$toolchain' -DCMAKE_PREFIX_PATH='$prefix' &&
