@@ -60,16 +60,21 @@ int main(int argc, char** argv) {
     for (int r = 0; r < rounds; ++r) {
         through_zhost.push_back(RunProcess("\"" + zhost + "\" count-members"));
         process_floor.push_back(RunProcess("\"" + zhost + "\" --version"));
-        double start = benchhost::Now();
-        for (int i = 0; i < calls; ++i) {
-            if (host::CountRoomMembers() != 4) return 1;
+        // The two in-process ways take turns going first, after the processes.
+        auto time_calls = [&](auto&& call) {
+            const double start = benchhost::Now();
+            for (int i = 0; i < calls; ++i) {
+                if (call() != 4) std::exit(1);
+            }
+            return (benchhost::Now() - start) / calls;
+        };
+        if (r % 2 == 0) {
+            static_call.push_back(time_calls([] { return host::CountRoomMembers(); }));
+            dll_call.push_back(time_calls(dll_count));
+        } else {
+            dll_call.push_back(time_calls(dll_count));
+            static_call.push_back(time_calls([] { return host::CountRoomMembers(); }));
         }
-        static_call.push_back((benchhost::Now() - start) / calls);
-        start = benchhost::Now();
-        for (int i = 0; i < calls; ++i) {
-            if (dll_count() != 4) return 1;
-        }
-        dll_call.push_back((benchhost::Now() - start) / calls);
     }
     const double z = benchhost::Median(through_zhost) * 1e3;
     const double f = benchhost::Median(process_floor) * 1e3;
