@@ -1,5 +1,6 @@
-// Writes docs/reference.md from the table of routines and the headers that
-// declare them, or checks that the file is what it would write.
+// Writes docs/reference.md from the table of routines, the C++ headers that
+// declare them and the DLL's C header, or checks that the file is what it
+// would write.
 //   make_reference SOURCE_DIR OUT_FILE
 //   make_reference --check SOURCE_DIR FILE
 #include <algorithm>
@@ -102,6 +103,17 @@ Declaration FindDeclaration(const std::string& source, const std::string& folder
         }
     }
     return {};
+}
+
+// The C header's declaration of an export, without its import macro.
+std::string FindPrototype(const std::vector<std::string>& header, const std::string& export_name) {
+    for (const auto& line : header) {
+        if (line.find(" WINAPI " + export_name + "(") == std::string::npos) continue;
+        std::string prototype = Trim(line);
+        if (prototype.rfind("ZHAPI ", 0) == 0) prototype = prototype.substr(6);
+        return prototype;
+    }
+    return "";
 }
 
 std::string CppString(const std::string& text) {
@@ -261,6 +273,7 @@ std::string Reference(const std::string& source) {
            "Limits: the wait limit (`zhost --wait-limit MS`, `zhSetWaitLimit`, `util::SetWaitLimit`) bounds each "
            "wait for the host, 30000 ms unless set; the send limit (`--send-limit MS`, `zhSetSendLimit`, "
            "`platform::SetSendLimit`) bounds each message to the host, 3000 ms unless set.\n\n";
+    const auto c_header = SplitLines(ReadFile(source + "/sdk/dll/zandorhost.h"));
     out << "## Contents\n\n";
     const char* topic = nullptr;
     for (const auto& routine : sdk::Routines()) {
@@ -286,14 +299,24 @@ std::string Reference(const std::string& source) {
         std::string header;
         const auto declaration = FindDeclaration(source, folder, qualified.substr(colons + 2), header);
         if (declaration.signature.empty()) std::fprintf(stderr, "make_reference: no declaration of %s\n", routine.name);
+        for (const auto& export_name : sdk::ExportNames(routine)) {
+            if (FindPrototype(c_header, export_name).empty()) {
+                std::fprintf(stderr, "make_reference: zandorhost.h does not declare %s\n", export_name.c_str());
+            }
+        }
         out << "\n### " << routine.verb << "\n\n" << routine.description << "\n\n";
         out << "- C++: `" << (declaration.signature.empty() ? qualified : declaration.signature) << "`";
         if (!header.empty()) out << " in `" << header << "`";
         out << "\n";
         if (!declaration.comment.empty()) out << "  " << declaration.comment << "\n";
-        out << "- C: `" << sdk::ExportNames(routine)[0];
-        if (sdk::ExportNames(routine).size() > 1) out << "`, `" << sdk::ExportNames(routine)[1];
-        out << "`\n- Arguments:";
+        out << "- C (`zandorhost.h`):";
+        bool first_export = true;
+        for (const auto& export_name : sdk::ExportNames(routine)) {
+            const auto prototype = FindPrototype(c_header, export_name);
+            out << (first_export ? " `" : ", `") << (prototype.empty() ? export_name : prototype) << "`";
+            first_export = false;
+        }
+        out << "\n- Arguments:";
         if (sdk::ArgumentCount(routine) == 0) out << " none";
         for (std::size_t k = 0; k < sdk::ArgumentCount(routine); ++k) {
             const auto& argument = routine.arguments[k];
