@@ -58,9 +58,23 @@ struct Row {
     std::function<void(const StandinHost&)> host_check = nullptr;
 };
 
-TEST(ZhostAgainstHost, VerbsOfEveryTopicAndKind) {
+void RunRows(const StandinHost& host, const std::vector<Row>& rows) {
+    for (const auto& row : rows) {
+        SCOPED_TRACE(Describe(row.args));
+        const auto r = RunZhost(row.args);
+        EXPECT_EQ(r.exit, row.exit) << r.err;
+        if (row.out != "*") {
+            EXPECT_EQ(r.out, row.out);
+        } else {
+            EXPECT_EQ(r.out.rfind("0x", 0), 0u) << r.out;
+        }
+        if (row.host_check) row.host_check(host);
+    }
+}
+
+TEST(ZhostAgainstHost, MembersAndChat) {
     StandinHost host(FullHost());
-    const std::vector<Row> rows = {
+    RunRows(host, {
         {{L"screen-name"}, 0, "Tester\n"},
         {{L"count-members"}, 0, "4\n"},
         // Member names read as the host's code page holds them, written as UTF-8.
@@ -76,6 +90,12 @@ TEST(ZhostAgainstHost, VerbsOfEveryTopicAndKind) {
              ASSERT_TRUE(h.WaitForLines(1, 1));
              EXPECT_EQ(h.ReceivedLines(1).back(), "h\xE9llo Zo\xEB");
          }},
+    });
+}
+
+TEST(ZhostAgainstHost, MailInstantMessagesAndKeywords) {
+    StandinHost host(FullHost());
+    RunRows(host, {
         {{L"mail", L"count"}, 0, "3\n"},
         {{L"mail-list"}, 0, "first\nsecond\nfirst\n"},
         {{L"mail-sender", L"1"}, 0, "Bob\n"},
@@ -89,18 +109,7 @@ TEST(ZhostAgainstHost, VerbsOfEveryTopicAndKind) {
              const auto r = RunZhost({L"mail-list"});
              EXPECT_EQ(r.out, "first\nsecond\n");
          }},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(Describe(row.args));
-        const auto r = RunZhost(row.args);
-        EXPECT_EQ(r.exit, row.exit) << r.err;
-        if (row.out != "*") {
-            EXPECT_EQ(r.out, row.out);
-        } else {
-            EXPECT_EQ(r.out.rfind("0x", 0), 0u) << r.out;
-        }
-        if (row.host_check) row.host_check(host);
-    }
+    });
 }
 
 TEST(ZhostAgainstHost, UsageErrorsAreRefusedBeforeTheHostIsTouched) {
