@@ -19,7 +19,7 @@ for p in cmake ninja-build g++ googletest libgtest-dev libbenchmark-dev libboost
          pulseaudio gstreamer1.0-plugins-base:i386 gstreamer1.0-plugins-good:i386 \
          gstreamer1.0-plugins-ugly:i386 gstreamer1.0-libav:i386 \
          gstreamer1.0-plugins-base:amd64 gstreamer1.0-plugins-good:amd64 gstreamer1.0-plugins-ugly:amd64 gstreamer1.0-libav:amd64 \
-         sox libsox-fmt-mp3 lame hyperfine time clang-14 libclang-rt-14-dev; do
+         sox libsox-fmt-mp3 lame hyperfine time clang-14 libclang-rt-14-dev zip unzip; do
     want "$p"
 done
 
