@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/host/message.h"
-#include "platform/host/window_position.h"
+#include "platform/ui/window_position.h"
 #include "platform/system/clock.h"
 #include "util/wait.h"
 

@@ -1,6 +1,6 @@
 #include "util/sounds.h"
 
-#include "platform/host/sound.h"
+#include "platform/ui/sound.h"
 #include "platform/system/files.h"
 #include "platform/ui/mci_command.h"
 #include "util/files.h"

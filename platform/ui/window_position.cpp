@@ -1,4 +1,4 @@
-#include "platform/host/window_position.h"
+#include "platform/ui/window_position.h"
 
 #include <windows.h>
 
