@@ -30,11 +30,12 @@ bool HostAnswers() {
     return frame != 0 && platform::TrySendHostMessage(frame, kNull).has_value();
 }
 
-// Waits as util::WaitUntil does until `found`, and gives up as soon as the
-// host has gone or stops answering: what it was to open will not come then.
+// Waits as util::WaitUntil does until `found`, with the pending events run
+// before each look, and gives up as soon as the host has gone or stops
+// answering: what it was to open will not come then.
 bool WaitForHost(const std::function<bool()>& found) {
     bool done = false;
-    util::WaitUntil([&] { return (done = found()) || !HostAnswers(); });
+    util::WaitUntil(util::kRunEventsFirst, [&] { return (done = found()) || !HostAnswers(); });
     return done;
 }
 
@@ -86,7 +87,6 @@ bool CanSetParentalControls() {
 
     HostWindow window = 0, icon = 0;
     const bool opened = WaitForHost([&] {
-        util::RunPendingEvents();
         window = FindNewDocumentWindow(kinds::ParentalControls(), before);
         icon = FirstChild(window, cls::kIcon);
         return window != 0 && icon != 0;
@@ -98,7 +98,6 @@ bool CanSetParentalControls() {
     HostWindow modal = 0;
     std::wstring answer;
     WaitForHost([&] {
-        util::RunPendingEvents();
         PostClick(icon);
         util::Pause(1);
         modal = FindNewTopWindow(cls::kModal, before);
@@ -122,7 +121,6 @@ std::wstring GetMemberProfile(const std::wstring& screen_name) {
 
     HostWindow request = 0, edit = 0, icon = 0;
     const bool opened = WaitForHost([&] {
-        util::RunPendingEvents();
         request = FindNewDocumentWindow(kinds::ProfileRequest(), before);
         edit = FirstChild(request, cls::kEdit);
         icon = FirstChild(request, cls::kIcon);
@@ -141,7 +139,6 @@ std::wstring GetMemberProfile(const std::wstring& screen_name) {
     HostWindow profile = 0, box = 0;
     std::wstring text;
     const bool answered = WaitForHost([&] {
-        util::RunPendingEvents();
         profile = FindNewDocumentWindow(kinds::MemberProfile(), before);
         const HostWindow view = FirstChild(profile, cls::kView);
         if (view != 0) text = util::GetControlText(view);
@@ -173,7 +170,6 @@ void SetMailPreferences() {
 
     HostWindow preferences = 0;
     if (!WaitForHost([&] {
-            util::RunPendingEvents();
             return (preferences = FindNewDocumentWindow(kinds::Preferences(), before)) != 0;
         })) {
         return;
@@ -184,7 +180,6 @@ void SetMailPreferences() {
     // search in every pass.
     HostWindow mail = 0;
     const bool opened = WaitForHost([&] {
-        util::RunPendingEvents();
         util::ClickControl(button);
         mail = FindNewTopWindow(cls::kModal, L"Mail Preferences", before);
         util::Pause(1);

@@ -50,8 +50,7 @@ void SendIm(const std::wstring& name, const std::wstring& message) {
     const OpenBefore before = OpenBefore::Now();
     OpenSendImWindow(name);
     HostWindow window = 0, text = 0, send = 0;
-    const bool ready = util::WaitUntil([&] {
-        util::RunPendingEvents();
+    const bool ready = util::WaitUntil(util::kRunEventsFirst, [&] {
         window = FindNewSendImWindow(before);
         text = FirstRichText(window);
         send = FindNthChild(window, cls::kIcon, kSendIcon);
@@ -65,8 +64,7 @@ void SendIm(const std::wstring& name, const std::wstring& message) {
     util::ClickControl(send);
 
     HostWindow box = 0;
-    util::WaitUntil([&] {
-        util::RunPendingEvents();
+    util::WaitUntil(util::kRunEventsFirst, [&] {
         box = FindNewMessageBox(before_send);
         return box != 0 || !platform::WindowExists(window);
     });
@@ -84,8 +82,7 @@ bool IsMemberOnline(const std::wstring& name) {
     // its first three (a window whose controls are still coming is not).
     // `window` keeps the last one seen, to be closed if it never gets ready.
     HostWindow window = 0, ask = 0;
-    const bool ready = util::WaitUntil([&] {
-        util::RunPendingEvents();
+    const bool ready = util::WaitUntil(util::kRunEventsFirst, [&] {
         const HostWindow found = FindNewSendImWindow(before);
         if (found == 0) return false;
         window = found;
@@ -106,8 +103,7 @@ bool IsMemberOnline(const std::wstring& name) {
     util::ClickControl(ask);
 
     HostWindow box = 0, ok = 0;
-    if (!util::WaitUntil([&] {
-            util::RunPendingEvents();
+    if (!util::WaitUntil(util::kRunEventsFirst, [&] {
             box = FindNewMessageBox(before_ask);
             ok = FindMessageBoxOk(box);
             return box != 0 && ok != 0;
@@ -117,8 +113,7 @@ bool IsMemberOnline(const std::wstring& name) {
     }
     // The box may show a few words before its answer.
     std::wstring answer;
-    util::WaitUntil([&] {
-        util::RunPendingEvents();
+    util::WaitUntil(util::kRunEventsFirst, [&] {
         const HostWindow label = FindNthChild(box, cls::kDialogStatic, 2);
         answer = util::GetControlText(label);
         return label != 0 && answer.size() >= kShortestMemberAnswer;
