@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/host/message.h"
-#include "platform/host/window_position.h"
 #include "platform/system/clock.h"
+#include "platform/ui/window_position.h"
 #include "util/wait.h"
 
 namespace desktop {
@@ -40,7 +40,7 @@ int ToPixels(double twips, double twips_per_pixel) { return static_cast<int>(std
 }  // namespace
 
 WindowSlide::WindowSlide(platform::HostWindow window)
-    : window_(window), twips_x_(platform::TwipsPerPixelX()), twips_y_(platform::TwipsPerPixelY()) {}
+    : window_(platform::OwnWindow{window}), twips_x_(platform::TwipsPerPixelX()), twips_y_(platform::TwipsPerPixelY()) {}
 
 std::optional<TwipsBox> WindowSlide::Box() const {
     if (platform::IsWindowMinimizedOrMaximized(window_)) return std::nullopt;

@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "platform/host/window.h"
+#include "platform/ui/window_position.h"
 
 namespace desktop {
 
@@ -47,7 +48,7 @@ public:
 private:
     void MoveTo(int left, int top);
 
-    platform::HostWindow window_;
+    platform::OwnWindow window_;
     double twips_x_, twips_y_;  // per pixel
 };
 

@@ -1,7 +1,7 @@
 #include "desktop/sounds.h"
 
 #include "desktop/files.h"
-#include "platform/host/sound.h"
+#include "platform/ui/sound.h"
 #include "platform/system/files.h"
 #include "platform/ui/mci_command.h"
 

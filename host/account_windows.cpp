@@ -22,11 +22,12 @@ namespace {
 
 using namespace platform::msg;
 
-// Waits as util::WaitUntil does until `found`, and gives up as soon as the
-// host has gone or stops answering: what it was to open will not come then.
+// Waits as util::WaitUntil does until `found`, with the pending events run
+// before each look, and gives up as soon as the host has gone or stops
+// answering: what it was to open will not come then.
 bool WaitForHost(const std::function<bool()>& found) {
     bool done = false;
-    util::WaitUntil([&] { return (done = found()) || !HostAnswers(); });
+    util::WaitUntil(util::kRunEventsFirst, [&] { return (done = found()) || !HostAnswers(); });
     return done;
 }
 
@@ -62,7 +63,6 @@ bool CanSetParentalControls() {
 
     HostWindow window = 0, icon = 0;
     const bool opened = WaitForHost([&] {
-        util::RunPendingEvents();
         window = FindNewDocumentWindow(kinds::ParentalControls(), before);
         icon = FindPart(window, kinds::parental_controls::kAsk);
         return window != 0 && icon != 0;
@@ -74,7 +74,6 @@ bool CanSetParentalControls() {
     HostWindow modal = 0;
     std::wstring answer;
     WaitForHost([&] {
-        util::RunPendingEvents();
         PostClick(icon);
         util::Pause(1);
         modal = FindNewTopWindow(kinds::modal::kClass, before);
@@ -98,7 +97,6 @@ std::wstring GetMemberProfile(const std::wstring& screen_name) {
 
     HostWindow request = 0, edit = 0, icon = 0;
     const bool opened = WaitForHost([&] {
-        util::RunPendingEvents();
         request = FindNewDocumentWindow(kinds::ProfileRequest(), before);
         edit = FindPart(request, kinds::profile_request::kName);
         icon = FindPart(request, kinds::profile_request::kAsk);
@@ -117,7 +115,6 @@ std::wstring GetMemberProfile(const std::wstring& screen_name) {
     HostWindow profile = 0, box = 0;
     std::wstring text;
     const bool answered = WaitForHost([&] {
-        util::RunPendingEvents();
         profile = FindNewDocumentWindow(kinds::MemberProfile(), before);
         const HostWindow view = FindPart(profile, kinds::member_profile::kText);
         if (view != 0) text = util::GetControlText(view);
@@ -149,7 +146,6 @@ void SetMailPreferences() {
 
     HostWindow preferences = 0;
     if (!WaitForHost([&] {
-            util::RunPendingEvents();
             return (preferences = FindNewDocumentWindow(kinds::Preferences(), before)) != 0;
         })) {
         return;
@@ -160,7 +156,6 @@ void SetMailPreferences() {
     // search in every pass.
     HostWindow mail = 0;
     const bool opened = WaitForHost([&] {
-        util::RunPendingEvents();
         util::ClickControl(button);
         mail = FindNewTopWindow(kinds::modal::kClass, kinds::mail_preferences::kCaption, before);
         util::Pause(1);

@@ -44,8 +44,7 @@ void SendIm(const std::wstring& name, const std::wstring& message) {
     const OpenBefore before = OpenBefore::Now();
     OpenSendImWindow(name);
     HostWindow window = 0, text = 0, send = 0;
-    const bool ready = util::WaitUntil([&] {
-        util::RunPendingEvents();
+    const bool ready = util::WaitUntil(util::kRunEventsFirst, [&] {
         window = FindNewSendImWindow(before);
         text = FindPart(window, send_im::kMessage);
         send = FindPart(window, send_im::kSend);
@@ -59,8 +58,7 @@ void SendIm(const std::wstring& name, const std::wstring& message) {
     util::ClickControl(send);
 
     HostWindow box = 0;
-    util::WaitUntil([&] {
-        util::RunPendingEvents();
+    util::WaitUntil(util::kRunEventsFirst, [&] {
         box = FindNewMessageBox(before_send);
         return box != 0 || !platform::WindowExists(window);
     });
@@ -78,8 +76,7 @@ bool IsMemberOnline(const std::wstring& name) {
     // its first three (a window whose controls are still coming is not).
     // `window` keeps the last one seen, to be closed if it never gets ready.
     HostWindow window = 0, ask = 0;
-    const bool ready = util::WaitUntil([&] {
-        util::RunPendingEvents();
+    const bool ready = util::WaitUntil(util::kRunEventsFirst, [&] {
         const HostWindow found = FindNewSendImWindow(before);
         if (found == 0) return false;
         window = found;
@@ -100,8 +97,7 @@ bool IsMemberOnline(const std::wstring& name) {
     util::ClickControl(ask);
 
     HostWindow box = 0, ok = 0;
-    if (!util::WaitUntil([&] {
-            util::RunPendingEvents();
+    if (!util::WaitUntil(util::kRunEventsFirst, [&] {
             box = FindNewMessageBox(before_ask);
             ok = FindMessageBoxOk(box);
             return box != 0 && ok != 0;
@@ -111,9 +107,8 @@ bool IsMemberOnline(const std::wstring& name) {
     }
     // The box may show a few words before its answer.
     std::wstring answer;
-    util::WaitUntil([&] {
-        util::RunPendingEvents();
-        const HostWindow label = FindPart(box, kinds::message_box::kText);
+    util::WaitUntil(util::kRunEventsFirst, [&] {
+        const HostWindow label = FindNthChild(box, cls::kDialogStatic, 2);
         answer = util::GetControlText(label);
         return label != 0 && answer.size() >= kShortestMemberAnswer;
     });

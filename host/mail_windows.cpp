@@ -22,8 +22,7 @@ bool Unanswering(HostWindow window) {
 }  // namespace
 
 void CloseMailWindows() {
-    util::WaitUntil([] {
-        util::RunPendingEvents();
+    util::WaitUntil(util::kRunEventsFirst, [] {
         const HostWindow compose = FindSendNowWindow();
         const HostWindow mail = FindReadMailWindow();
         platform::PostHostMessage(compose, platform::msg::kClose);

@@ -53,7 +53,7 @@ HostWindow FindList(List which) {
 }
 
 std::int32_t CountEntries(HostWindow list) {
-    return static_cast<std::int32_t>(platform::SendHostMessage(list, platform::msg::kLbGetCount));
+    return static_cast<std::int32_t>(platform::TrySendHostMessage(list, platform::msg::kLbGetCount).value_or(0));
 }
 
 std::wstring ReadEntry(List which, std::int32_t index, std::int32_t* count) {

@@ -56,7 +56,7 @@ Walk WalkMembers(const std::function<bool(int, const std::wstring&)>& visit) {
     const HostWindow list = MemberListOf(room);
     const platform::HostProcess process = platform::HostProcess::Open(platform::WindowProcessId(list));
     if (!process) return Walk::NoProcess;
-    const auto n = static_cast<int>(platform::SendHostMessage(list, kLbGetCount));
+    const auto n = static_cast<int>(platform::TrySendHostMessage(list, kLbGetCount).value_or(0));
     for (int i = 0; i < n; ++i) {
         const std::optional<std::wstring> name = TryReadMemberName(list, process, i);
         if (!name || !visit(i, *name)) break;
@@ -86,7 +86,7 @@ std::wstring ReadMemberName(HostWindow list, const platform::HostProcess& proces
 int CountRoomMembers() {
     const HostWindow room = FindChatRoom();
     if (room == 0) return 0;
-    return static_cast<int>(platform::SendHostMessage(MemberListOf(room), kLbGetCount));
+    return static_cast<int>(platform::TrySendHostMessage(MemberListOf(room), kLbGetCount).value_or(0));
 }
 
 void ListRoomMembers(util::ListControl& list, bool include_self) { AppendMembers(list, include_self); }

@@ -42,12 +42,8 @@ constexpr std::chrono::milliseconds kPointerReportLag{150};
 // did not land and is made again; anywhere else, it landed or the user has
 // it, and it is left alone.
 void RestorePointer(platform::ScreenPoint saved, platform::ScreenPoint aside, HostWindow popup) {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point end = Clock::now() + std::min(kPointerRestoreLimit, util::WaitLimit());
-    const auto left = [end] {
-        return std::max(std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()),
-                        std::chrono::milliseconds(0));
-    };
+    const util::WaitDeadline end(std::min(kPointerRestoreLimit, util::WaitLimit()));
+    const auto left = [&end] { return end.Left(); };
     // The keys close the popup at once; a popup they leave open holds the
     // pointer until the user closes it.
     util::WaitUntil([popup] { return !platform::WindowVisible(popup); }, left(), kPopupGonePoll);

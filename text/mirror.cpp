@@ -4,16 +4,12 @@
 #include <vector>
 
 #include "text/lines.h"
+#include "util/wait.h"
 
 namespace text {
 namespace {
 
 const std::wstring kCrLf = L"\r\n";
-
-std::function<void()>& PumpEvents() {
-  static std::function<void()> pump;
-  return pump;
-}
 
 // The lines of the text followed by one empty line: what counting and taking
 // out lines gives for the text with CR LF appended. One pass, where taking
@@ -66,7 +62,7 @@ std::wstring UpsideDownText(std::wstring& text) {
   // The text's lines last first, then one empty line in place of the empty
   // line that closes the list.
   for (std::size_t k = lines.size(); k-- > 0;) {
-    if (PumpEvents()) PumpEvents()();
+    util::RunPendingEvents();
     result += k > 0 ? lines[k - 1] : std::wstring();
     result += kCrLf;
   }
@@ -84,7 +80,5 @@ std::wstring UpsideDownText(std::wstring& text) {
   SwapText(text, L"\u201E", L"\"");      // double low-9 quotation mark
   return text;
 }
-
-void SetPumpEvents(std::function<void()> pump) { PumpEvents() = std::move(pump); }
 
 }  // namespace text

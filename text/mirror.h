@@ -1,7 +1,6 @@
 #pragma once
 // Flipping multi-line text art. Lines end at CR, LF characters are dropped,
 // and the result joins its lines with CR LF.
-#include <functional>
 #include <string>
 
 namespace text {
@@ -12,11 +11,8 @@ std::wstring MirrorText(const std::wstring& source);
 
 // Top to bottom: the lines in reverse order, with upside-down partners
 // exchanged or mapped. The caller's text holds the result, which is also
-// returned. Pending events run once per line (see SetPumpEvents).
+// returned. Pending events run once per line, as the wait environment runs
+// them (util/wait.h).
 std::wstring UpsideDownText(std::wstring& text);
-
-// What UpsideDownText calls to let pending events run; the toolkit itself has
-// no message loop, so the application supplies one. Empty means do nothing.
-void SetPumpEvents(std::function<void()> pump);
 
 }  // namespace text

@@ -14,7 +14,7 @@ namespace {
 using namespace platform::msg;
 
 int CountOf(platform::HostWindow window, unsigned message) {
-    return static_cast<int>(std::max<std::intptr_t>(platform::SendHostMessage(window, message), 0));
+    return static_cast<int>(std::max<std::intptr_t>(platform::TrySendHostMessage(window, message).value_or(0), 0));
 }
 
 std::optional<int> TryCountOf(platform::HostWindow window, unsigned message) {

@@ -82,8 +82,11 @@ private:
 // The one wait loop: check first; then, until the limit, rest for at most the
 // poll and check again. Resting waits for an event and lets the pending ones
 // run, or, for a quiet wait, only sleeps.
+enum class Rest { RunEvents, Quiet };
+
 bool WaitLoop(const std::function<bool()>& done, std::chrono::milliseconds limit, std::chrono::milliseconds poll,
-              bool quiet) {
+              Rest rest_kind, bool events_first) {
+    const bool quiet = rest_kind == Rest::Quiet;
     WaitEnvironment& env = Environment();
     const std::uint64_t start = env.TicksMs();
     const std::int64_t limit_ms = limit.count(), poll_ms = std::max<std::int64_t>(poll.count(), 1);
@@ -92,7 +95,11 @@ bool WaitLoop(const std::function<bool()>& done, std::chrono::milliseconds limit
     // A quit request can only come with events; a rest that ran out with
     // none spares the look for it, which costs as much as a look for a window.
     bool events_ran = true;
+    // Whether the pending events have just run, so that the option to run
+    // them before a check has nothing to add.
+    bool just_ran = false;
     for (;;) {
+        if (events_first && !just_ran) env.RunPendingEvents();
         if (done()) return true;
         // Unsigned difference: correct across a wrap of the count.
         const auto elapsed = static_cast<std::int64_t>(env.TicksMs() - start);
@@ -104,7 +111,7 @@ bool WaitLoop(const std::function<bool()>& done, std::chrono::milliseconds limit
             continue;
         }
         watch.Start();
-        events_ran = env.WaitThenRunEvents(ms);
+        events_ran = just_ran = env.WaitThenRunEvents(ms);
         if (events_ran && watch.EventRan()) {
             rest_after_event = kFirstRestAfterEventMs;
         } else if (rest_after_event > 0) {
@@ -116,12 +123,26 @@ bool WaitLoop(const std::function<bool()>& done, std::chrono::milliseconds limit
 }  // namespace
 
 bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit, std::chrono::milliseconds poll) {
-    return WaitLoop(done, limit, poll, false);
+    return WaitLoop(done, limit, poll, Rest::RunEvents, false);
+}
+
+bool WaitUntil(RunEventsFirst, const std::function<bool()>& done, std::chrono::milliseconds limit,
+               std::chrono::milliseconds poll) {
+    return WaitLoop(done, limit, poll, Rest::RunEvents, true);
 }
 
 bool WaitQuietlyUntil(const std::function<bool()>& done, std::chrono::milliseconds limit,
                       std::chrono::milliseconds poll) {
-    return WaitLoop(done, limit, poll, true);
+    return WaitLoop(done, limit, poll, Rest::Quiet, false);
+}
+
+WaitDeadline::WaitDeadline(std::chrono::milliseconds limit)
+    : start_(Environment().TicksMs()), limit_ms_(std::max<std::int64_t>(limit.count(), 0)) {}
+
+std::chrono::milliseconds WaitDeadline::Left() const {
+    // Unsigned difference: correct across a wrap of the count.
+    const auto elapsed = static_cast<std::int64_t>(Environment().TicksMs() - start_);
+    return std::chrono::milliseconds(std::max<std::int64_t>(limit_ms_ - elapsed, 0));
 }
 
 void Pause(std::int32_t seconds) {

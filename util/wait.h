@@ -90,11 +90,33 @@ void RunPendingEvents();
 bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = WaitLimit(),
                std::chrono::milliseconds poll = std::chrono::milliseconds(20));
 
+// The option "run events before each check": as WaitUntil, but the pending
+// events have run before every check, the first one too. For a condition
+// that looks for what those events bring about, such as a window the host
+// was just asked to open.
+struct RunEventsFirst {};
+inline constexpr RunEventsFirst kRunEventsFirst{};
+bool WaitUntil(RunEventsFirst, const std::function<bool()>& done, std::chrono::milliseconds limit = WaitLimit(),
+               std::chrono::milliseconds poll = std::chrono::milliseconds(20));
+
 // As WaitUntil, but no event of the application runs meanwhile: between
 // checks it only sleeps (answering what other programs send it, as it must).
 // For a wait that must not let a handler of ours run in the middle of it.
 bool WaitQuietlyUntil(const std::function<bool()>& done, std::chrono::milliseconds limit,
                       std::chrono::milliseconds poll = std::chrono::milliseconds(10));
+
+// A time `limit` from now on the wait environment's steady clock, for a
+// routine whose several waits share one bound.
+class WaitDeadline {
+public:
+    explicit WaitDeadline(std::chrono::milliseconds limit);
+    // What is left of the limit; 0 once it has passed.
+    std::chrono::milliseconds Left() const;
+
+private:
+    std::uint64_t start_;
+    std::int64_t limit_ms_;
+};
 
 // Waits a whole number of seconds, letting events run. The start is the
 // time of day rounded to the nearest second (halves to even), so a wait of

@@ -6,11 +6,9 @@
 #include "app/win/settings.h"
 #include "app/window_handlers.h"
 #include "host/chat_room.h"
-#include "platform/system/message_loop.h"
 #include "platform/ui/main_window.h"
 #include "platform/ui/media_player.h"
 #include "platform/ui/music_folder.h"
-#include "text/mirror.h"
 #ifdef ZANDOR_TEST_HOOKS
 #include "app/win/test_hooks.h"
 #endif
@@ -26,8 +24,6 @@ public:
 
 // A GUI program; mingw-w64's start-up calls main for it as well.
 int main() {
-    text::SetPumpEvents(platform::PumpPendingEvents);
-
     platform::MainWindow window;
     HostChat chat;
     app::FileSettings settings;

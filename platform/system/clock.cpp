@@ -18,17 +18,22 @@ void WaitForEvents(std::uint32_t ms) {
     MsgWaitForMultipleObjectsEx(0, nullptr, ms, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
 }
 
-void SleepQuietly(std::uint32_t ms) {
+void SleepQuietly(std::uint32_t ms) { SleepQuietlyUntilSet(nullptr, ms); }
+
+bool SleepQuietlyUntilSet(void* event, std::uint32_t ms) {
+    const DWORD count = event ? 1 : 0;
+    const HANDLE handles[1] = {event};
     const ULONGLONG end = GetTickCount64() + ms;
     for (ULONGLONG now = GetTickCount64(); now < end; now = GetTickCount64()) {
-        if (MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(end - now), QS_SENDMESSAGE,
-                                        MWMO_INPUTAVAILABLE) == WAIT_TIMEOUT) {
-            return;
-        }
+        const DWORD woke = MsgWaitForMultipleObjectsEx(count, handles, static_cast<DWORD>(end - now), QS_SENDMESSAGE,
+                                                       MWMO_INPUTAVAILABLE);
+        if (count != 0 && woke == WAIT_OBJECT_0) return true;
+        if (woke != WAIT_OBJECT_0 + count) return false;
         // A peek handles the messages sent to us and leaves the queue alone.
         MSG msg;
         PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
     }
+    return event && WaitForSingleObject(event, 0) == WAIT_OBJECT_0;
 }
 
 }  // namespace platform

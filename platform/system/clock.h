@@ -15,5 +15,8 @@ void WaitForEvents(std::uint32_t ms);
 // this one (which would otherwise wait for us); posted messages, input and
 // a pending quit do not end it.
 void SleepQuietly(std::uint32_t ms);
+// The same, ended early once the event object `event` is set: true when it
+// is set by the end, false when `ms` passed first or `event` is null.
+bool SleepQuietlyUntilSet(void* event, std::uint32_t ms);
 
 }  // namespace platform

@@ -18,8 +18,6 @@ namespace {
 constexpr DWORD kNotPlain = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DIRECTORY;
 constexpr std::size_t kWriteBufferBytes = 64 * 1024;
 
-HANDLE AsHandle(void* h) { return static_cast<HANDLE>(h); }
-
 std::optional<DWORD> Attributes(const std::string& ansi_path) {
     const DWORD bits = GetFileAttributesA(ansi_path.c_str());
     if (bits == INVALID_FILE_ATTRIBUTES) return std::nullopt;
@@ -53,31 +51,30 @@ std::string TempPathBeside(const std::string& target, unsigned serial) {
 }
 
 // A new file beside the target that no file had yet, created with CREATE_NEW.
-HANDLE CreateBeside(const std::string& target, std::string& temp) {
+UniqueFile CreateBeside(const std::string& target, std::string& temp) {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 64; ++attempt) {
         temp = TempPathBeside(target, ++counter);
         if (temp.empty()) break;
-        const HANDLE h = CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (h != INVALID_HANDLE_VALUE) return h;
+        UniqueFile file(CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (file) return file;
         if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS) break;
     }
     temp.clear();
-    return nullptr;
+    return {};
 }
 
 // The path of the open file as the file system resolves it, links followed.
 std::optional<std::string> FinalPath(const std::string& path, DWORD flags) {
-    const HANDLE h = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                 OPEN_EXISTING, flags, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return std::nullopt;
+    const UniqueFile file(CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, flags, nullptr));
+    if (!file) return std::nullopt;
     std::string out(1024, '\0');
-    DWORD n = GetFinalPathNameByHandleA(h, out.data(), static_cast<DWORD>(out.size()), FILE_NAME_NORMALIZED);
+    DWORD n = GetFinalPathNameByHandleA(file.get(), out.data(), static_cast<DWORD>(out.size()), FILE_NAME_NORMALIZED);
     if (n >= out.size()) {
         out.assign(n + 1, '\0');
-        n = GetFinalPathNameByHandleA(h, out.data(), static_cast<DWORD>(out.size()), FILE_NAME_NORMALIZED);
+        n = GetFinalPathNameByHandleA(file.get(), out.data(), static_cast<DWORD>(out.size()), FILE_NAME_NORMALIZED);
     }
-    CloseHandle(h);
     if (n == 0 || n >= out.size()) return std::nullopt;
     out.resize(n);
     return out;
@@ -96,9 +93,7 @@ bool IsLinkToElsewhere(const std::string& path, DWORD attributes) {
     std::string folder(full.data(), static_cast<std::size_t>(name_part - full.data()));
     if (folder.size() > 1 && folder.back() == '\\' && folder[folder.size() - 2] != ':') folder.pop_back();
     WIN32_FIND_DATAA entry;
-    const HANDLE search = FindFirstFileA(path.c_str(), &entry);
-    if (search == INVALID_HANDLE_VALUE) return false;
-    FindClose(search);
+    if (!UniqueFind(FindFirstFileA(path.c_str(), &entry))) return false;
     const auto file = FinalPath(path, 0);
     auto resolved_folder = FinalPath(folder, FILE_FLAG_BACKUP_SEMANTICS);
     if (!file || !resolved_folder) return false;
@@ -108,12 +103,14 @@ bool IsLinkToElsewhere(const std::string& path, DWORD attributes) {
 
 // Links and several names are saved by writing the file they lead to.
 bool MustWriteInPlace(const std::string& path, DWORD attributes) {
-    const HANDLE h = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                 OPEN_EXISTING, 0, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return false;
-    BY_HANDLE_FILE_INFORMATION info{};
-    const bool several_names = GetFileInformationByHandle(h, &info) && info.nNumberOfLinks > 1;
-    CloseHandle(h);
+    bool several_names = false;
+    {
+        const UniqueFile file(CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                          nullptr, OPEN_EXISTING, 0, nullptr));
+        if (!file) return false;
+        BY_HANDLE_FILE_INFORMATION info{};
+        several_names = GetFileInformationByHandle(file.get(), &info) && info.nNumberOfLinks > 1;
+    }
     return several_names || IsLinkToElsewhere(path, attributes);
 }
 
@@ -160,13 +157,12 @@ bool FindPlainFile(const std::wstring& pattern) {
     const auto ansi = ExactAnsiPath(pattern);
     if (!ansi || ansi->empty()) return false;
     WIN32_FIND_DATAA entry;
-    const HANDLE search = FindFirstFileA(ansi->c_str(), &entry);
-    if (search == INVALID_HANDLE_VALUE) return false;
+    const UniqueFind search(FindFirstFileA(ansi->c_str(), &entry));
+    if (!search) return false;
     bool found = false;
     do {
         found = (entry.dwFileAttributes & kNotPlain) == 0;
-    } while (!found && FindNextFileA(search, &entry));
-    FindClose(search);
+    } while (!found && FindNextFileA(search.get(), &entry));
     return found;
 }
 
@@ -200,38 +196,21 @@ std::wstring ShortPathOf(const std::wstring& path) {
 std::optional<InputFile> InputFile::Open(const std::wstring& path) {
     const auto ansi = ExactAnsiPath(path);
     if (!ansi || ansi->empty()) return std::nullopt;
-    const HANDLE h = CreateFileA(ansi->c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                 FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return std::nullopt;
+    UniqueFile file(CreateFileA(ansi->c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    if (!file) return std::nullopt;
     LARGE_INTEGER size{};
-    if (!GetFileSizeEx(h, &size) || size.QuadPart < 0) size.QuadPart = 0;
-    return InputFile(h, static_cast<std::uint64_t>(size.QuadPart));
-}
-
-InputFile::InputFile(InputFile&& other) noexcept
-    : handle_(std::exchange(other.handle_, nullptr)), size_(other.size_) {}
-
-InputFile& InputFile::operator=(InputFile&& other) noexcept {
-    if (this != &other) {
-        if (handle_) CloseHandle(AsHandle(handle_));
-        handle_ = std::exchange(other.handle_, nullptr);
-        size_ = other.size_;
-    }
-    return *this;
-}
-
-InputFile::~InputFile() {
-    if (handle_) CloseHandle(AsHandle(handle_));
+    if (!GetFileSizeEx(file.get(), &size) || size.QuadPart < 0) size.QuadPart = 0;
+    return InputFile(std::move(file), static_cast<std::uint64_t>(size.QuadPart));
 }
 
 std::size_t InputFile::Read(char* buffer, std::size_t size) {
     if (!handle_ || size == 0) return 0;
     DWORD got = 0;
     const DWORD want = static_cast<DWORD>(std::min<std::size_t>(size, 1u << 30));
-    if (!ReadFile(AsHandle(handle_), buffer, want, &got, nullptr)) {
+    if (!ReadFile(handle_.get(), buffer, want, &got, nullptr)) {
         // A read that fails ends the file for the caller.
-        CloseHandle(AsHandle(handle_));
-        handle_ = nullptr;
+        handle_.reset();
         return 0;
     }
     return got;
@@ -259,7 +238,7 @@ void ReplacingFile::Write(std::string_view bytes) {
         DWORD written = 0;
         while (!bytes.empty()) {
             const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
-            if (!WriteFile(AsHandle(handle_), bytes.data(), chunk, &written, nullptr) || written != chunk) {
+            if (!WriteFile(handle_.get(), bytes.data(), chunk, &written, nullptr) || written != chunk) {
                 Discard();
                 return;
             }
@@ -274,7 +253,7 @@ void ReplacingFile::Write(std::string_view bytes) {
 bool ReplacingFile::Flush() {
     if (!handle_) return false;
     DWORD written = 0;
-    if (!buffer_.empty() && (!WriteFile(AsHandle(handle_), buffer_.data(), static_cast<DWORD>(buffer_.size()), &written,
+    if (!buffer_.empty() && (!WriteFile(handle_.get(), buffer_.data(), static_cast<DWORD>(buffer_.size()), &written,
                                         nullptr) ||
                              written != buffer_.size())) {
         Discard();
@@ -289,12 +268,11 @@ bool ReplacingFile::Commit() {
     if (!Flush()) return false;
     // On disk before it takes the old file's place, or before the old file
     // is written over from it.
-    if (!FlushFileBuffers(AsHandle(handle_))) {
+    if (!FlushFileBuffers(handle_.get())) {
         Discard();
         return false;
     }
-    CloseHandle(AsHandle(handle_));
-    handle_ = nullptr;
+    handle_.reset();
     bool done = false;
     const auto old = Attributes(target_);
     if (old && MustWriteInPlace(target_, *old)) {
@@ -313,30 +291,27 @@ bool ReplacingFile::Commit() {
 }
 
 bool ReplacingFile::WriteInPlace() {
-    const HANDLE source = CreateFileA(temp_.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                      FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-    if (source == INVALID_HANDLE_VALUE) return false;
-    const HANDLE target = CreateFileA(target_.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, 0, nullptr);
-    bool done = false;
-    if (target != INVALID_HANDLE_VALUE) {
-        LARGE_INTEGER old_size{};
-        if (GetFileSizeEx(target, &old_size)) {
-            // Room for the new content first: a full disk fails here, while
-            // every byte of the old content is still as it was.
-            const bool room = size_ <= static_cast<std::uint64_t>(old_size.QuadPart) || SetFileSize(target, size_);
-            if (room) done = CopyOver(source, target, size_);
-            else SetFileSize(target, static_cast<std::uint64_t>(old_size.QuadPart));
-        }
-        CloseHandle(target);
+    const UniqueFile source(CreateFileA(temp_.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                        FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    if (!source) return false;
+    const UniqueFile target(CreateFileA(target_.c_str(), GENERIC_WRITE,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0,
+                                        nullptr));
+    if (!target) return false;
+    LARGE_INTEGER old_size{};
+    if (!GetFileSizeEx(target.get(), &old_size)) return false;
+    // Room for the new content first: a full disk fails here, while every
+    // byte of the old content is still as it was.
+    const bool room = size_ <= static_cast<std::uint64_t>(old_size.QuadPart) || SetFileSize(target.get(), size_);
+    if (!room) {
+        SetFileSize(target.get(), static_cast<std::uint64_t>(old_size.QuadPart));
+        return false;
     }
-    CloseHandle(source);
-    return done;
+    return CopyOver(source.get(), target.get(), size_);
 }
 
 void ReplacingFile::Discard() {
-    if (handle_) CloseHandle(AsHandle(handle_));
-    handle_ = nullptr;
+    handle_.reset();
     if (!temp_.empty()) DeleteFileA(temp_.c_str());
     temp_.clear();
     buffer_.clear();

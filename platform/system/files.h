@@ -8,6 +8,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "platform/system/unique_handle.h"
 
 namespace platform {
 
@@ -45,11 +48,6 @@ class InputFile {
 public:
     // Nothing when the file cannot be opened (missing, a directory, locked).
     static std::optional<InputFile> Open(const std::wstring& path);
-    InputFile(InputFile&& other) noexcept;
-    InputFile& operator=(InputFile&& other) noexcept;
-    InputFile(const InputFile&) = delete;
-    InputFile& operator=(const InputFile&) = delete;
-    ~InputFile();
 
     // Size in bytes as the file system reports it when opened.
     std::uint64_t Size() const { return size_; }
@@ -57,8 +55,8 @@ public:
     std::size_t Read(char* buffer, std::size_t size);
 
 private:
-    InputFile(void* handle, std::uint64_t size) : handle_(handle), size_(size) {}
-    void* handle_ = nullptr;
+    InputFile(UniqueFile handle, std::uint64_t size) : handle_(std::move(handle)), size_(size) {}
+    UniqueFile handle_;
     std::uint64_t size_ = 0;
 };
 
@@ -85,7 +83,7 @@ public:
     ~ReplacingFile();
 
     // False once any step has failed; later writes are then dropped.
-    bool Good() const { return handle_ != nullptr; }
+    bool Good() const { return static_cast<bool>(handle_); }
     void Write(std::string_view bytes);
     // Drops what was written: the target stays as it was.
     void Abandon() { Discard(); }
@@ -101,7 +99,7 @@ private:
 
     std::string target_;
     std::string temp_;
-    void* handle_ = nullptr;
+    UniqueFile handle_;
     std::uint32_t keep_bits_ = 0;  // hidden and system bits of the old file
     std::uint64_t size_ = 0;       // bytes written so far
     std::string buffer_;

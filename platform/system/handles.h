@@ -1,61 +1,47 @@
 #pragma once
-// Move-only owners for the handles zandor creates. Windows of another
-// program are never owned: they stay plain handle values.
+// Owners for the user-interface and drawing handles zandor creates, on the
+// one owner of unique_handle.h, and a guard for an object selected into a
+// device context.
 #include <windows.h>
 
-#include <utility>
+#include "platform/system/unique_handle.h"
 
 namespace platform {
 
-template <typename H, typename Traits>
-class UniqueHandle {
-public:
-    UniqueHandle() = default;
-    explicit UniqueHandle(H h) : h_(h) {}
-    UniqueHandle(const UniqueHandle&) = delete;
-    UniqueHandle& operator=(const UniqueHandle&) = delete;
-    UniqueHandle(UniqueHandle&& o) noexcept : h_(o.release()) {}
-    UniqueHandle& operator=(UniqueHandle&& o) noexcept {
-        if (this != &o) reset(o.release());
-        return *this;
+// Calls `Fn` on the handle: DeleteObject, DestroyMenu and their kin.
+template <auto Fn>
+struct CallToClose {
+    template <typename H>
+    void operator()(H h) const {
+        Fn(h);
     }
-    ~UniqueHandle() { reset(); }
+};
 
-    H get() const { return h_; }
-    explicit operator bool() const { return Traits::Valid(h_); }
-    // Gives up ownership, e.g. a region handed to SetWindowRgn.
-    H release() { return std::exchange(h_, Traits::Invalid()); }
-    void reset(H h = Traits::Invalid()) {
-        if (Traits::Valid(h_)) Traits::Close(h_);
-        h_ = h;
+using UniqueRegion = UniqueHandle<HRGN, CallToClose<DeleteObject>>;
+using UniqueFont = UniqueHandle<HFONT, CallToClose<DeleteObject>>;
+using UniqueBitmap = UniqueHandle<HBITMAP, CallToClose<DeleteObject>>;
+using UniqueBrush = UniqueHandle<HBRUSH, CallToClose<DeleteObject>>;
+using UniquePen = UniqueHandle<HPEN, CallToClose<DeleteObject>>;
+using UniqueMenu = UniqueHandle<HMENU, CallToClose<DestroyMenu>>;
+using UniqueIcon = UniqueHandle<HICON, CallToClose<DestroyIcon>>;
+using UniqueMemoryDc = UniqueHandle<HDC, CallToClose<DeleteDC>>;
+using UniqueWindow = UniqueHandle<HWND, CallToClose<DestroyWindow>>;  // a window of ours
+
+// Selects `object` into `dc` for as long as it lives, then puts back what
+// was selected before. An object must not be deleted while selected: its
+// owner is declared before the guard, so the guard goes first.
+class SelectedObject {
+public:
+    SelectedObject(HDC dc, HGDIOBJ object) : dc_(dc), previous_(object ? SelectObject(dc, object) : nullptr) {}
+    SelectedObject(const SelectedObject&) = delete;
+    SelectedObject& operator=(const SelectedObject&) = delete;
+    ~SelectedObject() {
+        if (previous_ && previous_ != HGDI_ERROR) SelectObject(dc_, previous_);
     }
 
 private:
-    H h_ = Traits::Invalid();
+    HDC dc_;
+    HGDIOBJ previous_;
 };
-
-template <typename H, BOOL(WINAPI* CloseFn)(H)>
-struct NullInvalidTraits {
-    static H Invalid() { return nullptr; }
-    static bool Valid(H h) { return h != nullptr; }
-    static void Close(H h) { CloseFn(h); }
-};
-
-template <typename H>
-struct GdiObjectTraits {
-    static H Invalid() { return nullptr; }
-    static bool Valid(H h) { return h != nullptr; }
-    static void Close(H h) { DeleteObject(h); }
-};
-
-using UniqueRegion = UniqueHandle<HRGN, GdiObjectTraits<HRGN>>;
-using UniqueFont = UniqueHandle<HFONT, GdiObjectTraits<HFONT>>;
-using UniqueBitmap = UniqueHandle<HBITMAP, GdiObjectTraits<HBITMAP>>;
-using UniqueBrush = UniqueHandle<HBRUSH, GdiObjectTraits<HBRUSH>>;
-using UniquePen = UniqueHandle<HPEN, GdiObjectTraits<HPEN>>;
-using UniqueMenu = UniqueHandle<HMENU, NullInvalidTraits<HMENU, DestroyMenu>>;
-using UniqueIcon = UniqueHandle<HICON, NullInvalidTraits<HICON, DestroyIcon>>;
-using UniqueMemoryDc = UniqueHandle<HDC, NullInvalidTraits<HDC, DeleteDC>>;
-using UniqueKernelHandle = UniqueHandle<HANDLE, NullInvalidTraits<HANDLE, CloseHandle>>;  // processes, threads, events
 
 }  // namespace platform

@@ -41,7 +41,7 @@ private:
     bool Send(const std::wstring& command, bool notify = false) const;
 
     std::function<void()> on_end_of_file_;
-    UniqueHandle<HWND, NullInvalidTraits<HWND, DestroyWindow>> window_;
+    UniqueWindow window_;
     std::wstring alias_;  // empty while nothing is open
     MCIDEVICEID device_ = 0;
     bool stopped_ = false;  // set by Stop until the next Open

@@ -4,17 +4,10 @@
 
 #include <algorithm>
 
-#include "platform/system/handles.h"
+#include "platform/system/unique_handle.h"
 
 namespace platform {
 namespace {
-
-struct FindTraits {
-    static HANDLE Invalid() { return INVALID_HANDLE_VALUE; }
-    static bool Valid(HANDLE h) { return h != INVALID_HANDLE_VALUE; }
-    static void Close(HANDLE h) { FindClose(h); }
-};
-using UniqueFind = UniqueHandle<HANDLE, FindTraits>;
 
 bool EndsWithMp3(const std::wstring& name) {
     if (name.size() < 4) return false;

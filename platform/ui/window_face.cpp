@@ -14,23 +14,21 @@ RECT PixelRect(const layout::Box& b) {
 void DrawLines(HDC dc) {
     for (const auto& l : layout::kLines) {
         UniquePen pen(CreatePen(PS_SOLID, 1, Colour(l.colour)));
-        HGDIOBJ old = SelectObject(dc, pen.get());
+        const SelectedObject selected(dc, pen.get());
         MoveToEx(dc, layout::Px(l.x1), layout::Px(l.y1), nullptr);
         LineTo(dc, layout::Px(l.x2), layout::Px(l.y2));
         SetPixel(dc, layout::Px(l.x2), layout::Px(l.y2), Colour(l.colour));  // LineTo leaves the end point out
-        SelectObject(dc, old);
     }
 }
 
 void DrawCaptions(HDC dc, HFONT font) {
-    HGDIOBJ old = SelectObject(dc, font);
+    const SelectedObject selected(dc, font);
     SetBkMode(dc, TRANSPARENT);
     for (const auto& b : layout::kButtons) {
         RECT box = PixelRect(b.box);
         SetTextColor(dc, Colour(b.colour));
         DrawTextW(dc, b.caption, -1, &box, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOCLIP | DT_NOPREFIX);
     }
-    SelectObject(dc, old);
 }
 
 }  // namespace

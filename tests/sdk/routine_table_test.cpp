@@ -48,7 +48,7 @@ const std::set<std::string> kInternalNames = {
     "util::SystemWaitEnvironment", "util::WaitLimit", "util::SetWaitLimit", "util::RunPendingEvents",
     "util::WaitUntil", "util::WaitQuietlyUntil",
     // The text toolkit's machinery: casing, the decoration table, the event pump hook.
-    "text::LowerText", "text::UpperText", "text::Decorations", "text::Decorate", "text::SetPumpEvents",
+    "text::LowerText", "text::UpperText", "text::Decorations", "text::Decorate",
 };
 
 bool Internal(const std::string& name) {

@@ -4,6 +4,8 @@
 
 #include <random>
 
+#include "util/wait.h"
+
 namespace {
 
 struct FlipCase {
@@ -48,17 +50,31 @@ TEST(UpsideDownText, ReversesLineOrderAndMapsPartners) {
   }
 }
 
+// A wait environment that only counts the runs of pending events.
+class CountingEvents final : public util::WaitEnvironment {
+ public:
+  std::uint32_t TimeOfDayMs() override { return 0; }
+  std::uint64_t TicksMs() override { return 0; }
+  void WaitForEvents(std::uint32_t) override {}
+  void RunPendingEvents() override { ++runs; }
+  bool QuitRequested() override { return false; }
+  void SleepQuietly(std::uint32_t) override {}
+  int runs = 0;
+};
+
 TEST(UpsideDownText, LetsPendingEventsRunOncePerLine) {
-  int pumped = 0;
-  text::SetPumpEvents([&pumped] { ++pumped; });
+  CountingEvents events;
+  {
+    const util::ScopedWaitEnvironment scoped(events);
+    std::wstring text = L"ab\r\ncd";
+    text::UpsideDownText(text);
+    EXPECT_EQ(events.runs, 3) << "two lines and the empty one";
+    text::MirrorText(text);
+    EXPECT_EQ(events.runs, 3) << "mirroring does not pump";
+  }
   std::wstring text = L"ab\r\ncd";
   text::UpsideDownText(text);
-  EXPECT_EQ(pumped, 3) << "two lines and the empty one";
-  text::MirrorText(text);
-  EXPECT_EQ(pumped, 3) << "mirroring does not pump";
-  text::SetPumpEvents(nullptr);
-  text::UpsideDownText(text);
-  EXPECT_EQ(pumped, 3);
+  EXPECT_EQ(events.runs, 3) << "the environment in place runs them";
 }
 
 // Lines joined by CR LF, none holding a break of its own: the texts both

@@ -126,6 +126,51 @@ TEST(WaitUntil, ChecksFirstThenWaitsUntilDoneOrTheLimit) {
     EXPECT_EQ(clock.ticks() - before, 1000u) << "ends exactly at its limit";
 }
 
+// An event already due is the first check's to see only with the option;
+// and with it, events have run before every check.
+TEST(WaitUntil, RunEventsFirstRunsThemBeforeEveryCheckTheFirstToo) {
+    VirtualClock clock(At(8, 0, 0, 0));
+    util::ScopedWaitEnvironment scoped(clock);
+    bool ready = false;
+    std::vector<int> runs_at_check;
+    const auto check = [&] {
+        runs_at_check.push_back(clock.runs);
+        return ready;
+    };
+
+    clock.Schedule(0, [&] { ready = true; });
+    EXPECT_TRUE(util::WaitUntil(check, milliseconds(1000)));
+    EXPECT_EQ(runs_at_check, (std::vector<int>{0, 1})) << "without the option, the first check comes before any run";
+
+    ready = false;
+    runs_at_check.clear();
+    clock.runs = clock.waits = 0;
+    clock.Schedule(0, [&] { ready = true; });
+    EXPECT_TRUE(util::WaitUntil(util::kRunEventsFirst, check, milliseconds(1000)));
+    EXPECT_EQ(runs_at_check, std::vector<int>{1});
+    EXPECT_EQ(clock.waits, 0);
+
+    ready = false;
+    runs_at_check.clear();
+    clock.runs = 0;
+    clock.Schedule(50, [&] { ready = true; });
+    EXPECT_TRUE(util::WaitUntil(util::kRunEventsFirst, check, milliseconds(1000), milliseconds(20)));
+    EXPECT_EQ(runs_at_check, (std::vector<int>{1, 2, 3, 4})) << "one run before each check, none twice";
+    EXPECT_FALSE(util::WaitUntil(util::kRunEventsFirst, [] { return false; }, milliseconds(100)));
+}
+
+TEST(WaitDeadline, CountsDownOnTheWaitEnvironmentsClockAndStopsAtZero) {
+    VirtualClock clock(At(8, 0, 0, 0));
+    util::ScopedWaitEnvironment scoped(clock);
+    const util::WaitDeadline end(milliseconds(300));
+    EXPECT_EQ(end.Left(), milliseconds(300));
+    clock.Advance(120);
+    EXPECT_EQ(end.Left(), milliseconds(180));
+    clock.Advance(500);
+    EXPECT_EQ(end.Left(), milliseconds(0));
+    EXPECT_EQ(util::WaitDeadline(milliseconds(-5)).Left(), milliseconds(0));
+}
+
 TEST(WaitUntil, TheLibraryLimitBoundsAWaitThatGivesNone) {
     VirtualClock clock(At(8, 0, 0, 0));
     util::ScopedWaitEnvironment scoped(clock);

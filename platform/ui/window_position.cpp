@@ -1,11 +1,12 @@
-#include "platform/host/window_position.h"
+#include "platform/ui/window_position.h"
 
 #include <windows.h>
 
-#include "platform/host/hwnd.h"
-
 namespace platform {
 namespace {
+
+// Window handles keep 32 significant bits on every Windows.
+HWND ToHwnd(OwnWindow w) { return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(w)); }
 
 double TwipsPerPixel(int axis) {
     const HDC screen = GetDC(nullptr);
@@ -16,18 +17,18 @@ double TwipsPerPixel(int axis) {
 
 }  // namespace
 
-std::optional<WindowBox> ReadWindowBox(HostWindow window) {
+std::optional<WindowBox> ReadWindowBox(OwnWindow window) {
     const HWND hwnd = ToHwnd(window);
     RECT r;
-    if (window == 0 || !GetWindowRect(hwnd, &r)) return std::nullopt;
+    if (window == OwnWindow{} || !GetWindowRect(hwnd, &r)) return std::nullopt;
     if (GetWindowLongA(hwnd, GWL_STYLE) & WS_CHILD) {
         MapWindowPoints(HWND_DESKTOP, GetParent(hwnd), reinterpret_cast<POINT*>(&r), 2);
     }
     return WindowBox{r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
-bool MoveWindowTo(HostWindow window, int left, int top) {
-    if (window == 0) return false;
+bool MoveWindowTo(OwnWindow window, int left, int top) {
+    if (window == OwnWindow{}) return false;
     const HWND hwnd = ToHwnd(window);
     // SetWindowPos waits for the thread of the window, without limit: the
     // asynchronous form hands the move over instead.
@@ -38,8 +39,8 @@ bool MoveWindowTo(HostWindow window, int left, int top) {
     return elsewhere;
 }
 
-bool IsWindowMinimizedOrMaximized(HostWindow window) {
-    return window != 0 && (IsIconic(ToHwnd(window)) || IsZoomed(ToHwnd(window)));
+bool IsWindowMinimizedOrMaximized(OwnWindow window) {
+    return window != OwnWindow{} && (IsIconic(ToHwnd(window)) || IsZoomed(ToHwnd(window)));
 }
 
 double TwipsPerPixelX() { return TwipsPerPixel(LOGPIXELSX); }

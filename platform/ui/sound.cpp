@@ -1,4 +1,4 @@
-#include "platform/host/sound.h"
+#include "platform/ui/sound.h"
 
 #include <windows.h>
 #include <mmsystem.h>
