@@ -108,7 +108,7 @@ bool IsMemberOnline(const std::wstring& name) {
     // The box may show a few words before its answer.
     std::wstring answer;
     util::WaitUntil(util::kRunEventsFirst, [&] {
-        const HostWindow label = FindNthChild(box, cls::kDialogStatic, 2);
+        const HostWindow label = FindPart(box, kinds::message_box::kText);
         answer = util::GetControlText(label);
         return label != 0 && answer.size() >= kShortestMemberAnswer;
     });
