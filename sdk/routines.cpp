@@ -39,7 +39,6 @@ constexpr const char* kSlide = "Window 0 or gone: does nothing. Each step is bou
 constexpr const char* kSlideWait =
     "No pause: steps of 300 twips, the caller's events run between them, until the window is off the screen or "
     "the wait limit runs out.";
-constexpr const char* kWaitLimit = "each wait ends after the wait limit (30 s unless set)";
 
 const std::vector<Routine> kRoutines = {
     // Chat lines
