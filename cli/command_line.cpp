@@ -297,7 +297,8 @@ std::wstring Usage() {
         L"\n"
         L"Drives the chat host's windows from a script. Output is UTF-8, one item a\n"
         L"line. Exit status: 0 done or true; 1 false, not found or nothing read;\n"
-        L"2 bad usage; 3 the host did not answer within the limits.\n"
+        L"2 bad usage; 3 the host did not answer within the limits; 4 the library\n"
+        L"failed or zandorhost.dll is missing.\n"
         L"  --json            the result as one JSON value\n"
         L"  --wait-limit MS   how long a wait for the host may last at most\n"
         L"  --send-limit MS   how long the host may take over one message\n";

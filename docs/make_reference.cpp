@@ -268,7 +268,7 @@ std::string Reference(const std::string& source) {
            "taking UTF-16 and an `A` form taking the ANSI code page; a text comes back into your buffer and "
            "the result is the length the whole text needs; `zhLastStatus()` says why a call gave what it gave) "
            "and as a `zhost` command line (output in UTF-8, one item a line; exit status 0 done or true, 1 false, "
-           "not found or nothing read, 2 bad usage, 3 the host did not answer within the limits).\n\n"
+           "not found or nothing read, 2 bad usage, 3 the host did not answer within the limits, 4 the library failed or the DLL is missing).\n\n"
            "Made by `docs/make_reference` from the table of routines and the headers; do not edit by hand.\n\n"
            "Limits: the wait limit (`zhost --wait-limit MS`, `zhSetWaitLimit`, `util::SetWaitLimit`) bounds each "
            "wait for the host, 30000 ms unless set; the send limit (`--send-limit MS`, `zhSetSendLimit`, "

@@ -36,9 +36,11 @@ protected:
     static void SetUpTestSuite() { ASSERT_TRUE(caller_load(DosPath(ZANDORHOST_DLL).c_str())) << ZANDORHOST_DLL; }
     static void TearDownTestSuite() { caller_unload(); }
     void SetUp() override {
-        // A host that is not there or does not answer must not cost the suite its time.
+        // A host that is not there must not cost the suite its time; a host
+        // that answers is given time enough on the emulated 32-bit machine,
+        // whose cross-process sends take several hundred milliseconds.
         caller_set_limit("zhSetWaitLimit", 3000);
-        caller_set_limit("zhSetSendLimit", 500);
+        caller_set_limit("zhSetSendLimit", 3000);
     }
 };
 
@@ -183,6 +185,7 @@ TEST_F(Dll, AHostThatDoesNotAnswerIsToldApartFromNone) {
     StandinScenario s;
     s.hangs = {{testsupport::After(0)}};
     StandinHost host(s);
+    caller_set_limit("zhSetSendLimit", 500);
     wchar_t names[64];
     EXPECT_EQ(caller_get_from_flag_w("zhListRoomMembersW", 0, names, 64), 0);
     EXPECT_EQ(caller_status(), kNoAnswer);
