@@ -68,8 +68,16 @@ ChildProcess ChildProcess::Start(const std::string& program, const std::vector<s
     PROCESS_INFORMATION pi{};
     std::vector<char> mutableLine(commandLine.begin(), commandLine.end());
     mutableLine.push_back('\0');
-    if (!CreateProcessA(exe.c_str(), mutableLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
-        throw std::runtime_error("cannot start " + exe + " (error " + std::to_string(GetLastError()) + ")");
+    // Under Wine, with many programs starting at once on a busy machine, a
+    // start now and then fails with ERROR_INTERNAL_ERROR and succeeds when
+    // asked again; any other error is the test's to see.
+    for (int attempt = 1;; ++attempt) {
+        if (CreateProcessA(exe.c_str(), mutableLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+            break;
+        const DWORD error = GetLastError();
+        if (error != ERROR_INTERNAL_ERROR || attempt == 3)
+            throw std::runtime_error("cannot start " + exe + " (error " + std::to_string(error) + ")");
+        Sleep(200);
     }
     CloseHandle(pi.hThread);
     ChildProcess child;
