@@ -57,10 +57,14 @@ ZandorApp::ZandorApp(const std::string& exe) {
 }
 
 ZandorApp::~ZandorApp() {
-    if (process_.IsRunning()) {
-        PostMessageW(window_, WM_CLOSE, 0, 0);
-        if (!process_.WaitForExit(10000)) process_.Kill();
-    }
+    if (!process_.IsRunning()) return;
+    PostMessageW(window_, WM_CLOSE, 0, 0);
+    // Once its window is gone zandor has done all it does on closing (the
+    // unload runs before the window goes); under Wine the process then takes
+    // about 2 s more to exit, which no test looks at.
+    testsupport::WaitFor([this] { return !IsWindow(window_) || !process_.IsRunning(); }, 10000);
+    process_.Kill();
+    process_.WaitForExit(5000);
 }
 
 std::wstring ZandorApp::ControlText(int id) const {

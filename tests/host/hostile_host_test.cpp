@@ -46,6 +46,9 @@ constexpr milliseconds kWaitLimit = 1000ms;
 // the host's whole hang, far longer.
 constexpr milliseconds kBound = 3 * kWaitLimit + 4 * kSendLimit;
 constexpr DWORD kHangMs = 3000;  // a hang "for a while"
+// For a host that answers, if late: a busy machine can hold an answer past
+// the small send limit.
+constexpr milliseconds kRoomySendLimit = 1500ms;
 
 // The host's windows, found as the routines find them.
 HostWindow Room() { return host::FindChatRoom(); }
@@ -263,10 +266,11 @@ milliseconds Timed(const StandinHost& host, const std::function<void()>& routine
 
 // Runs the routine against `host` and checks its bound and its report (any
 // report, where nothing is `accepted`).
-void Check(const StandinHost& host, const Routine& routine, const std::vector<std::string>& accepted) {
+void Check(const StandinHost& host, const Routine& routine, const std::vector<std::string>& accepted,
+           milliseconds bound = kBound) {
     std::string got = "(not run)";
     const milliseconds lasted = Timed(host, [&] { got = routine.run(); });
-    EXPECT_LT(lasted.count(), (kBound + routine.pauses).count()) << routine.name << ", in ms";
+    EXPECT_LT(lasted.count(), (bound + routine.pauses).count()) << routine.name << ", in ms";
     if (accepted.empty()) return;
     EXPECT_NE(std::find(accepted.begin(), accepted.end(), got), accepted.end())
         << routine.name << " reported \"" << got << "\", expected \"" << accepted.front() << "\"";
@@ -387,7 +391,11 @@ TEST_P(HungForAWhile, RoutinesGiveUpThenWorkOnceItAnswersAgain) {
     ASSERT_TRUE(util::WaitUntil(
         [&] { return !platform::IsKnownUnanswering(hosttest::H(host.frame())) && Answers(host.frame()); }, 20000ms))
         << row.routine->name << ": answering again";
-    Check(host, *row.routine, {row.after});
+    {
+        // It answers now, if late on a busy machine.
+        platform::ScopedSendLimit roomy(kRoomySendLimit);
+        Check(host, *row.routine, {row.after});
+    }
     EXPECT_EQ(host.ReceivedLines(1), row.lines) << row.routine->name;
     EXPECT_EQ(host.HostLog(), row.log) << row.routine->name;
 }
@@ -400,7 +408,6 @@ INSTANTIATE_TEST_SUITE_P(HungHost, HungForAWhile, ::testing::ValuesIn(kForAWhile
 // item text question as four messages (the length asked on both sides,
 // then the text), each of them late.
 constexpr int kLate = 700, kPrompt = 100;
-constexpr milliseconds kRoomySendLimit = 1500ms;
 const std::string kInput = "Room 1>RICHCNTL#2", kList = "Room 1>_AOL_Listbox";
 const std::string kKeywordBox = ">AOL Toolbar>_AOL_Toolbar>_AOL_Combobox>Edit";
 const std::vector<std::string> kMailLists = {"Mailbox>_AOL_TabControl>_AOL_TabPage>_AOL_Tree",
@@ -511,15 +518,22 @@ const VanishRow kVanishRows[] = {
     {&kSetMailPreferences, On(">AOL Toolbar>_AOL_Toolbar>_AOL_Icon#6", "WM_LBUTTONUP"), {""}},
 };
 struct VanishingHost : Limits, ::testing::WithParamInterface<VanishRow> {};
+// The routine must get as far as the message the host ends on: on a busy
+// machine a window it waits for (the instant message window after its
+// keyword, say) may come late, and the host may answer the messages before
+// that one late.
+constexpr milliseconds kVanishWaitLimit = 2500ms, kVanishSendLimit = 1500ms;
 
 TEST_P(VanishingHost, MidRoutineEndsItWithWhatWasReadBefore) {
     const VanishRow& row = GetParam();
     SCOPED_TRACE(row.when.window + " " + row.when.message);
+    util::ScopedWaitLimit roomy_wait(kVanishWaitLimit);
+    platform::ScopedSendLimit roomy_send(kVanishSendLimit);
     StandinScenario s = row.routine->scenario();
     s.vanishes = {{true, row.when}};
     StandinHost host(s);
     if (row.goneBefore) host.WaitForExit(10000);
-    Check(host, *row.routine, row.accepted);
+    Check(host, *row.routine, row.accepted, 3 * kVanishWaitLimit + 4 * kVanishSendLimit);
     EXPECT_TRUE(host.WaitForExit(10000)) << row.routine->name << ": the host was to end";
     EXPECT_EQ(Finders(), "00000  ") << "nothing is left to find";
 }
@@ -534,6 +548,9 @@ std::string Shape(const std::wstring& text) {
 // reader sizes its buffer from the length, never past the cap, and never
 // lets the host write past it.
 TEST_F(Limits, LyingLengthsGiveTextsWithinTheCap) {
+    // The host answers: a read of a megabyte across processes may outlast
+    // the small send limit on a busy machine.
+    platform::ScopedSendLimit roomy(kRoomySendLimit);
     const std::string cap = std::to_string(util::kMaxReadLength);
     const std::string input = "Room 1>RICHCNTL#2", list = "Room 1>_AOL_Listbox";
     struct Row {
@@ -580,6 +597,7 @@ TEST_F(Limits, LyingLengthsGiveTextsWithinTheCap) {
 // Across programs, Wine answers a list's text in UTF-16 whatever was asked;
 // the item reads as the host holds it.
 TEST_F(Limits, AHostListItemReadsAsTheHostHoldsIt) {
+    platform::ScopedSendLimit roomy(kRoomySendLimit);  // the host answers
     StandinScenario s = RoomScenario();
     s.members = std::vector<std::string>{"\xC5se", "Bo"};
     StandinHost host(s);

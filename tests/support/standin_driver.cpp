@@ -207,7 +207,14 @@ StandinHost::StandinHost(const StandinScenario& scenario, const std::string& exe
     WaitForInputIdle(process_.handle(), startTimeoutMs);
 }
 
-StandinHost::~StandinHost() { Stop(); }
+// Nothing is read from the host once its test is done, so it is ended at
+// once: under Wine a stand-in asked to close takes about 2 s to exit, a
+// killed one a few milliseconds. Stop() still closes it as a person would.
+StandinHost::~StandinHost() {
+    if (!process_) return;
+    process_.Kill();
+    process_.WaitForExit(10000);
+}
 
 std::string StandinHost::RecordPath(int room) const {
     return records_.path() + "\\room" + std::to_string(room) + ".txt";
