@@ -335,7 +335,8 @@ const FaultKind kFaults[] = {
     {"hang-long", 2, Documents, HangLong},
     {"slow", 8, Documents, SlowDown},
     {"close", 5, Closable, Close},
-    {"recreate", 3, Documents, Recreate},
+    // Re-made with the caption it has: not while the chaos has changed it.
+    {"recreate", 3, CaptionsAsOpened, Recreate},
     {"mail-arrives", 8, MailLists, MailArrives},
     {"mail-goes", 8, [] { return NonEmpty(MailLists()); }, MailGoes},
     {"member-joins", 5, MemberLists, MemberJoins},
