@@ -131,6 +131,12 @@ StandinScenario SavedMailAndARoom() {
     return scenario;
 }
 
+std::string Joined(const Lines& lines) {
+    std::string all;
+    for (const std::string& line : lines) all += line + "\n";
+    return all;
+}
+
 bool Has(const Lines& lines, const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
 
 // With a rate of one a minute the first fault is 30 s off: these lines are
@@ -310,33 +316,37 @@ TEST(StandinChaos, ASeededRunInjectsManyKindsOfFaultAndItsListsAgreeWithTheGroun
     ChaosHost host(SavedMailAndARoom(), "424242,600");
     ASSERT_TRUE(host.frame());
 
-    // Another program at work: reading both lists, and deleting the first
-    // saved mail now and then, so the chaos finds them worked on.
+    // Another program at work for 3 s (longer while no delete of its own
+    // has gone through: a hang, a slow window or a window being re-made can
+    // hold it up): reading both lists and deleting the first saved mail
+    // now and then, so the chaos finds them worked on.
     const DWORD start = GetTickCount();
-    for (int round = 0; GetTickCount() - start < 3000; ++round) {
+    auto deleted = [&host] {
+        const Lines log = host.HostLog();
+        return std::any_of(log.begin(), log.end(), [](const std::string& l) { return l.rfind("delete mail ", 0) == 0; });
+    };
+    for (int round = 0; GetTickCount() - start < 3000 || (GetTickCount() - start < 15000 && !deleted()); ++round) {
         HWND saved = Document(host, "Saved");
         HWND room = Document(host, "Room 1");
         if (HWND list = FindWindowExA(saved, nullptr, "_AOL_Tree", nullptr)) {
             Send(list, LB_GETCOUNT);
-            if (round % 5 == 4 && Send(list, LB_SETCURSEL, 0) >= 0) Press(Icon(saved, 4));
+            if (round % 3 == 0 && Send(list, LB_SETCURSEL, 0) >= 0) Press(Icon(saved, 4));
         }
         if (HWND members = FindWindowExA(room, nullptr, "_AOL_Listbox", nullptr)) Send(members, LB_GETCOUNT);
         Sleep(50);
     }
     // The lists hold what the ground truth replays to, at some moment when
     // no fault is changing them or has their window away.
-    bool agreed = false;
-    for (int attempt = 0; attempt < 20 && !agreed; ++attempt) {
+    const bool agreed = PollUntil(15000, [&host] {
         const Replay replay = ReplayGroundTruth(host.HostLog());
-        agreed = ListHolds(FindWindowExA(Document(host, "Saved"), nullptr, "_AOL_Tree", nullptr), replay.saved) &&
-                 ListHolds(FindWindowExA(Document(host, "Room 1"), nullptr, "_AOL_Listbox", nullptr), replay.members);
-        if (!agreed) Sleep(100);
-    }
+        return ListHolds(FindWindowExA(Document(host, "Saved"), nullptr, "_AOL_Tree", nullptr), replay.saved) &&
+               ListHolds(FindWindowExA(Document(host, "Room 1"), nullptr, "_AOL_Listbox", nullptr), replay.members);
+    });
     EXPECT_TRUE(host.Stop());
-    EXPECT_TRUE(agreed) << "the lists do not hold what the ground truth says";
-
     const Lines chaos = host.ChaosLog();
     const Lines log = host.HostLog();
+    EXPECT_TRUE(agreed) << "the lists do not hold what the ground truth says\n" << Joined(chaos) << Joined(log);
+
     ASSERT_FALSE(chaos.empty());
     EXPECT_EQ(chaos[0], "chaos seed 424242 rate 600");
 
@@ -376,9 +386,7 @@ TEST(StandinChaos, ASeededRunInjectsManyKindsOfFaultAndItsListsAgreeWithTheGroun
         EXPECT_EQ(replay.count.count(kind) ? replay.count.at(kind) : 0, count[kind]) << kind;
     }
     EXPECT_GT(replay.count.count("delete"), 0U) << "no delete went through";
-    std::string all;
-    for (const std::string& line : log) all += line + "\n";
-    EXPECT_EQ(replay.wrong, Lines{}) << "host.txt:\n" << all;
+    EXPECT_EQ(replay.wrong, Lines{}) << Joined(log);
 }
 
 }  // namespace
