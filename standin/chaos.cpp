@@ -321,9 +321,11 @@ void LieCount(HWND list) {
 
 void ChangeCaption(HWND target) {
     const std::string caption = WindowText(target);
-    const std::string changed = caption + " (" + std::to_string(++g_made) + ")";
+    const std::string added = "(" + std::to_string(++g_made) + ")";
+    const std::string changed = caption + " " + added;
     const int lasting = Dice().Between(2000, 6000);
-    LogFault("caption", caption, changed + " for " + std::to_string(lasting) + " ms");
+    // The detail leaves the caption out: a caption may hold ": ".
+    LogFault("caption", caption, added + " added for " + std::to_string(lasting) + " ms");
     g_captionChanged.insert(target);
     SetWindowTextA(target, changed.c_str());
     RunLater(lasting, [target, caption] {
