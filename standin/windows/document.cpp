@@ -199,6 +199,7 @@ HWND CreateDocument(const WindowSpec& spec, RecordFile record) {
     SetWindowTextA(hwnd, spec.caption.c_str());
     ApplyLies(hwnd);
     LogOpened(hwnd);
+    if (doc->record.IsOpen()) LogGroundTruth("record " + doc->record.name() + ": " + spec.caption);
     return hwnd;
 }
 

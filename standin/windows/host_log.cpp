@@ -25,6 +25,8 @@ const std::vector<LogLine>& SharedLogLines() {
         {"opened WHY: CAPTION", "with --chaos: a document window or a message box opened; WHY is command line, "
                                 "link, toolbar, popup, control (a click, key or Enter in one of the host's "
                                 "windows) or chaos"},
+        {"record FILE: CAPTION", "with --chaos: the window CAPTION that just opened keeps its record in DIR\\FILE "
+                                 "(room<N>.txt)"},
         {"closed BY: CAPTION", "with --chaos: a document window or a message box closed while the host runs; BY is "
                                "another program (its close message to the window), host (the host's own doing, "
                                "such as a button in the window) or chaos"},

@@ -147,6 +147,7 @@ TEST(StandinChaos, GroundTruthSaysWhyWindowsOpenedWhoClosedThemAndWhatWasDeleted
     for (const char* caption : {"Saved", "Room 1", "Welcome, Guest!"}) {
         EXPECT_TRUE(Has(host.HostLog(), std::string("opened command line: ") + caption)) << caption;
     }
+    EXPECT_TRUE(Has(host.HostLog(), "record room1.txt: Room 1"));
 
     HWND keyword = FindWindowExA(
         FindWindowExA(FindWindowExA(FindWindowExA(host.frame(), nullptr, "AOL Toolbar", nullptr), nullptr,
@@ -157,6 +158,7 @@ TEST(StandinChaos, GroundTruthSaysWhyWindowsOpenedWhoClosedThemAndWhatWasDeleted
     Send(keyword, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("test://room/Lobby"));
     Send(keyword, WM_CHAR, '\r');
     ASSERT_TRUE(host.WaitForHostLog("opened link: Lobby"));
+    EXPECT_TRUE(host.WaitForHostLog("record room2.txt: Lobby"));
     Send(Document(host, "Lobby"), WM_CLOSE);
     EXPECT_TRUE(host.WaitForHostLog("closed another program: Lobby"));
 
@@ -316,16 +318,25 @@ TEST(StandinChaos, ASeededRunInjectsManyKindsOfFaultAndItsListsAgreeWithTheGroun
     ChaosHost host(SavedMailAndARoom(), "424242,600");
     ASSERT_TRUE(host.frame());
 
-    // Another program at work for 3 s (longer while no delete of its own
-    // has gone through: a hang, a slow window or a window being re-made can
-    // hold it up): reading both lists and deleting the first saved mail
-    // now and then, so the chaos finds them worked on.
+    // Another program at work for 3 s, and on while no delete of its own
+    // has gone through or the chaos has injected fewer than six kinds of
+    // fault (hangs, a slow window, a window being re-made and Wine's slow
+    // closing of top-level windows all hold a run up): reading both lists
+    // and deleting the first saved mail now and then, so the chaos finds
+    // them worked on.
     const DWORD start = GetTickCount();
-    auto deleted = [&host] {
+    auto enough = [&host] {
         const Lines log = host.HostLog();
-        return std::any_of(log.begin(), log.end(), [](const std::string& l) { return l.rfind("delete mail ", 0) == 0; });
+        std::set<std::string> kinds;
+        for (const std::string& line : host.ChaosLog()) {
+            FaultLine f;
+            if (ParseFaultLine(line, f) && !f.end) kinds.insert(f.kind);
+        }
+        return kinds.size() >= 6 && std::any_of(log.begin(), log.end(), [](const std::string& l) {
+                   return l.rfind("delete mail ", 0) == 0;
+               });
     };
-    for (int round = 0; GetTickCount() - start < 3000 || (GetTickCount() - start < 15000 && !deleted()); ++round) {
+    for (int round = 0; GetTickCount() - start < 3000 || (GetTickCount() - start < 20000 && !enough()); ++round) {
         HWND saved = Document(host, "Saved");
         HWND room = Document(host, "Room 1");
         if (HWND list = FindWindowExA(saved, nullptr, "_AOL_Tree", nullptr)) {
