@@ -6,12 +6,14 @@
 
 namespace standin {
 
-RecordFile::RecordFile(RecordFile&& o) noexcept : file_(std::exchange(o.file_, INVALID_HANDLE_VALUE)) {}
+RecordFile::RecordFile(RecordFile&& o) noexcept
+    : file_(std::exchange(o.file_, INVALID_HANDLE_VALUE)), name_(std::move(o.name_)) {}
 
 RecordFile& RecordFile::operator=(RecordFile&& o) noexcept {
     if (this != &o) {
         Close();
         file_ = std::exchange(o.file_, INVALID_HANDLE_VALUE);
+        name_ = std::move(o.name_);
     }
     return *this;
 }
@@ -21,6 +23,7 @@ RecordFile::~RecordFile() { Close(); }
 void RecordFile::Close() {
     if (IsOpen()) CloseHandle(file_);
     file_ = INVALID_HANDLE_VALUE;
+    name_.clear();
 }
 
 bool RecordFile::Open(const std::string& dir, const std::string& fileName) {
@@ -31,6 +34,7 @@ bool RecordFile::Open(const std::string& dir, const std::string& fileName) {
     // Readers and a test's clean-up may touch the file while we hold it.
     file_ = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                         nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (IsOpen()) name_ = fileName;
     return IsOpen();
 }
 

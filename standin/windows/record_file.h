@@ -21,6 +21,8 @@ public:
     // Creates (or empties) DIR\fileName; false when it cannot.
     bool Open(const std::string& dir, const std::string& fileName);
     bool IsOpen() const { return file_ != INVALID_HANDLE_VALUE; }
+    // The file's name in its directory ("room2.txt"); empty while closed.
+    const std::string& name() const { return name_; }
     // The line escaped as core/record_line.h says, and its '\n'. Written
     // straight through, so a reader sees the line at once.
     void AppendLine(std::string_view line);
@@ -30,6 +32,7 @@ public:
 private:
     void Close();
     HANDLE file_ = INVALID_HANDLE_VALUE;
+    std::string name_;
 };
 
 }  // namespace standin
