@@ -44,4 +44,8 @@ bool NamedWindows::Note(const util::WaitCheck& check) {
     return false;
 }
 
+bool NamedWindows::NewDocumentNamed(const OpenBefore& before) const {
+    return std::any_of(documents_.begin(), documents_.end(), [&](HostWindow window) { return !before.Had(window); });
+}
+
 }  // namespace host

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/document_windows.h"
+#include "host/open_before.h"
 #include "platform/host/window.h"
 #include "util/wait.h"
 
@@ -21,6 +22,8 @@ public:
     bool Note(const util::WaitCheck& check);
     // The document windows named so far in the wait, in the order named.
     const std::vector<HostWindow>& Documents() const { return documents_; }
+    // True when a document window named so far was not open at `before`.
+    bool NewDocumentNamed(const OpenBefore& before) const;
     // True once a top-level window of the host's process has been named.
     bool HostTopLevelNamed() const { return host_top_level_; }
 

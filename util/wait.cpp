@@ -121,8 +121,9 @@ bool WaitLoop(const std::function<bool(const WaitCheck&)>& done, std::chrono::mi
         events_ran = env.WaitThenRunEvents(ms);
         just_ran = true;
         check.named.clear();
+        // A rest that ran out ran no event, so none named a window.
         bool whole = false;
-        const bool window_event = events_ran && watch.EventRan(check.named, whole);
+        const bool window_event = watch.EventRan(check.named, whole) && events_ran;
         // Only a rest that a window event cut short, or one of the short
         // rests after an event, may be followed by a look at what the events
         // named; the poll's look at everything comes at least every poll.
