@@ -1,6 +1,7 @@
 #include "host/named_windows.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "host/document_windows.h"
 
@@ -19,7 +20,9 @@ bool Contains(const std::vector<HostWindow>& windows, HostWindow window) {
 }  // namespace
 
 bool NamedWindows::Note(const util::WaitCheck& check) {
-    if (check.everything || overflowed_) return true;
+    // Traced at a look at everything too: the quick looks after it may
+    // need to know of the window.
+    if (check.named.empty() || overflowed_) return check.everything || overflowed_;
     const HostWindow mdi = FindMdiClient();
     for (HostWindow window : check.named) {
         if (Contains(traced_, window)) continue;
@@ -31,7 +34,8 @@ bool NamedWindows::Note(const util::WaitCheck& check) {
         for (int depth = 0; depth < kDeepestTrace && window != 0; ++depth) {
             const HostWindow parent = platform::ParentWindow(window);
             if (parent == 0) {
-                if (!host_top_level_ && platform::WindowProcessId(window) == FrameProcessId()) host_top_level_ = true;
+                const std::uint32_t process = platform::WindowProcessId(window);
+                if (process != 0 && process == FrameProcessId()) host_top_level_ = true;
                 break;
             }
             if (parent == mdi) {
@@ -41,7 +45,7 @@ bool NamedWindows::Note(const util::WaitCheck& check) {
             window = parent;
         }
     }
-    return false;
+    return check.everything;
 }
 
 bool NamedWindows::NewDocumentNamed(const OpenBefore& before) const {

@@ -18,7 +18,7 @@ using HostWindow = platform::HostWindow;
 class NamedWindows {
 public:
     // Takes in what a check named. True when the check must look at
-    // everything (it says so, or more windows were named than are kept).
+    // everything (it says so, or more windows were named than are traced).
     bool Note(const util::WaitCheck& check);
     // The document windows named so far in the wait, in the order named.
     const std::vector<HostWindow>& Documents() const { return documents_; }
