@@ -43,9 +43,9 @@ HWND Make(const char* cls, const char* text, DWORD style, HWND parent) {
 // The frame and its MDI client, on a thread that runs `setup` at once and
 // each step of the script, after its pause, once Play is called.
 class ScriptedHost {
-    // Under Wine a thread tells the window events of the windows it makes
-    // only to hooks that were there before it first looked for any: the
-    // watch starts before the thread, and lasts as long as it.
+    // Under Wine a thread that began before a hook was set told it of no
+    // window it made here: the watch starts before the thread, and lasts as
+    // long as it.
     struct Watch {
         Watch() { platform::StartWatchingWindowEvents(); }
         ~Watch() { platform::StopWatchingWindowEvents(); }
