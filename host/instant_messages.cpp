@@ -8,8 +8,10 @@
 #include "host/instant_messages_kinds.h"
 #include "host/keyword.h"
 #include "host/message_box.h"
+#include "host/named_windows.h"
 #include "host/open_before.h"
 #include "platform/host/message.h"
+#include "platform/system/ansi.h"
 #include "util/wait.h"
 #include "util/window_actions.h"
 #include "util/window_text.h"
@@ -32,6 +34,17 @@ HostWindow FindNewSendImWindow(const OpenBefore& before) {
     return window;
 }
 
+// Between a wait's looks at everything: whether a document window the
+// events named may be a new Send Instant Message window.
+bool SendImWindowNamed(NamedWindows& named, const util::WaitCheck& check, const OpenBefore& before) {
+    if (named.Note(check)) return true;
+    static const std::wstring caption = platform::FromAnsi(send_im::kCaption);
+    for (const HostWindow window : named.Documents()) {
+        if (!before.Had(window) && SameWindowName(platform::StoredWindowText(window), caption)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 HostWindow FindImWindow() { return FindDocumentWindow(kinds::InstantMessage()); }
@@ -44,7 +57,9 @@ void SendIm(const std::wstring& name, const std::wstring& message) {
     const OpenBefore before = OpenBefore::Now();
     OpenSendImWindow(name);
     HostWindow window = 0, text = 0, send = 0;
-    const bool ready = util::WaitUntil(util::kRunEventsFirst, [&] {
+    NamedWindows named;
+    const bool ready = util::WaitUntil(util::kRunEventsFirst, [&](const util::WaitCheck& check) {
+        if (!SendImWindowNamed(named, check, before)) return false;
         window = FindNewSendImWindow(before);
         text = FindPart(window, send_im::kMessage);
         send = FindPart(window, send_im::kSend);
@@ -76,7 +91,9 @@ bool IsMemberOnline(const std::wstring& name) {
     // its first three (a window whose controls are still coming is not).
     // `window` keeps the last one seen, to be closed if it never gets ready.
     HostWindow window = 0, ask = 0;
-    const bool ready = util::WaitUntil(util::kRunEventsFirst, [&] {
+    NamedWindows named;
+    const bool ready = util::WaitUntil(util::kRunEventsFirst, [&](const util::WaitCheck& check) {
+        if (!SendImWindowNamed(named, check, before)) return false;
         const HostWindow found = FindNewSendImWindow(before);
         if (found == 0) return false;
         window = found;

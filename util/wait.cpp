@@ -65,10 +65,12 @@ public:
         started_ = true;
         seen_ = env_.WindowEvents();
     }
-    // True when a window event ran since the last call.
-    bool EventRan() {
+    // True when a window event ran since the last call. `named` receives
+    // the windows those events named; `whole` tells whether that is all.
+    bool EventRan(std::vector<std::uint32_t>& named, bool& whole) {
         const std::uint64_t now = env_.WindowEvents();
         const bool ran = now != seen_;
+        whole = env_.WindowsNamedSince(seen_, named);
         seen_ = now;
         return ran;
     }
@@ -84,8 +86,8 @@ private:
 // run, or, for a quiet wait, only sleeps.
 enum class Rest { RunEvents, Quiet };
 
-bool WaitLoop(const std::function<bool()>& done, std::chrono::milliseconds limit, std::chrono::milliseconds poll,
-              Rest rest_kind, bool events_first) {
+bool WaitLoop(const std::function<bool(const WaitCheck&)>& done, std::chrono::milliseconds limit,
+              std::chrono::milliseconds poll, Rest rest_kind, bool events_first) {
     const bool quiet = rest_kind == Rest::Quiet;
     WaitEnvironment& env = Environment();
     const std::uint64_t start = env.TicksMs();
@@ -95,14 +97,19 @@ bool WaitLoop(const std::function<bool()>& done, std::chrono::milliseconds limit
     // A quit request can only come with events; a rest that ran out with
     // none spares the look for it, which costs as much as a look for a window.
     bool events_ran = true;
-    // Whether the pending events have just run, so that the option to run
-    // them before a check has nothing to add.
+    // Whether the pending events have just run, or a rest has just shown
+    // there were none, so that the option to run them before a check has
+    // nothing to add.
     bool just_ran = false;
+    WaitCheck check;
+    std::uint64_t last_full = start;
     for (;;) {
         if (events_first && !just_ran) env.RunPendingEvents();
-        if (done()) return true;
+        if (done(check)) return true;
         // Unsigned difference: correct across a wrap of the count.
-        const auto elapsed = static_cast<std::int64_t>(env.TicksMs() - start);
+        const std::uint64_t now = env.TicksMs();
+        if (check.everything) last_full = now;
+        const auto elapsed = static_cast<std::int64_t>(now - start);
         if (elapsed >= limit_ms || (!quiet && events_ran && env.QuitRequested())) return false;
         const std::int64_t rest = rest_after_event > 0 ? std::min(rest_after_event, poll_ms) : poll_ms;
         const std::uint32_t ms = ClampToWait(std::min(rest, limit_ms - elapsed));
@@ -111,13 +118,29 @@ bool WaitLoop(const std::function<bool()>& done, std::chrono::milliseconds limit
             continue;
         }
         watch.Start();
-        events_ran = just_ran = env.WaitThenRunEvents(ms);
-        if (events_ran && watch.EventRan()) {
+        events_ran = env.WaitThenRunEvents(ms);
+        just_ran = true;
+        check.named.clear();
+        // A rest that ran out ran no event, so none named a window.
+        bool whole = false;
+        const bool window_event = watch.EventRan(check.named, whole) && events_ran;
+        // Only a rest that a window event cut short, or one of the short
+        // rests after an event, may be followed by a look at what the events
+        // named; the poll's look at everything comes at least every poll.
+        const bool after_event = window_event || rest_after_event > 0;
+        const bool poll_due = !after_event || static_cast<std::int64_t>(env.TicksMs() - last_full) >= poll_ms;
+        check.everything = !whole || poll_due;
+        if (window_event) {
             rest_after_event = kFirstRestAfterEventMs;
         } else if (rest_after_event > 0) {
             rest_after_event = rest_after_event * 2 < poll_ms ? rest_after_event * 2 : 0;
         }
     }
+}
+
+bool WaitLoop(const std::function<bool()>& done, std::chrono::milliseconds limit, std::chrono::milliseconds poll,
+              Rest rest_kind, bool events_first) {
+    return WaitLoop([&done](const WaitCheck&) { return done(); }, limit, poll, rest_kind, events_first);
 }
 
 }  // namespace
@@ -127,6 +150,11 @@ bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limi
 }
 
 bool WaitUntil(RunEventsFirst, const std::function<bool()>& done, std::chrono::milliseconds limit,
+               std::chrono::milliseconds poll) {
+    return WaitLoop(done, limit, poll, Rest::RunEvents, true);
+}
+
+bool WaitUntil(RunEventsFirst, const std::function<bool(const WaitCheck&)>& done, std::chrono::milliseconds limit,
                std::chrono::milliseconds poll) {
     return WaitLoop(done, limit, poll, Rest::RunEvents, true);
 }

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace util {
 
@@ -42,6 +43,9 @@ public:
     virtual void StartWatchingWindows() {}
     virtual void StopWatchingWindows() {}
     virtual std::uint64_t WindowEvents() { return 0; }
+    // Appends the window each window event named from number `from` of
+    // WindowEvents on. False when it cannot tell them all.
+    virtual bool WindowsNamedSince(std::uint64_t /*from*/, std::vector<std::uint32_t>& /*into*/) { return false; }
 };
 
 // The system's own environment.
@@ -91,13 +95,29 @@ bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limi
                std::chrono::milliseconds poll = std::chrono::milliseconds(20));
 
 // The option "run events before each check": as WaitUntil, but the pending
-// events have run before every check, the first one too. For a condition
+// events have run before every check, the first one too (after a rest that
+// ended with nothing arriving, there were none). For a condition
 // that looks for what those events bring about, such as a window the host
 // was just asked to open.
 struct RunEventsFirst {};
 inline constexpr RunEventsFirst kRunEventsFirst{};
 bool WaitUntil(RunEventsFirst, const std::function<bool()>& done, std::chrono::milliseconds limit = WaitLimit(),
                std::chrono::milliseconds poll = std::chrono::milliseconds(20));
+
+// What a check of the wait below is told. The first check, one at least
+// every poll, and any after events the system could not name, look at
+// everything. The others come just after window events, or in the few
+// milliseconds after one: such a check may look only at the windows named
+// since the last check and at those it noted at earlier checks, and gives
+// true only where a look at everything would.
+struct WaitCheck {
+    bool everything = true;
+    std::vector<std::uint32_t> named;
+};
+// As WaitUntil with the option, for a condition that can tell from the
+// windows the events name whether a look at everything is worth its cost.
+bool WaitUntil(RunEventsFirst, const std::function<bool(const WaitCheck&)>& done,
+               std::chrono::milliseconds limit = WaitLimit(), std::chrono::milliseconds poll = std::chrono::milliseconds(20));
 
 // As WaitUntil, but no event of the application runs meanwhile: between
 // checks it only sleeps (answering what other programs send it, as it must).

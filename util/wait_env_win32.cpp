@@ -20,6 +20,9 @@ public:
     void StartWatchingWindows() override { platform::StartWatchingWindowEvents(); }
     void StopWatchingWindows() override { platform::StopWatchingWindowEvents(); }
     std::uint64_t WindowEvents() override { return platform::WindowEventCount(); }
+    bool WindowsNamedSince(std::uint64_t from, std::vector<std::uint32_t>& into) override {
+        return platform::WindowsNamedSince(from, into);
+    }
 };
 
 }  // namespace

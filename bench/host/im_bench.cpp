@@ -8,11 +8,13 @@
 //   routine's return, beside a loop that looks every millisecond, with the
 //   CPU time the waiting thread spends as a share of the waits. The room is
 //   made by a second thread of this program, which notes the moment.
-//   im_bench [sends per round] [rounds] [room waits]
+// - What waiting alone costs, with nothing to find (when asked for).
+//   im_bench [sends per round] [rounds] [room waits] [seconds of each idle wait]
 #include <windows.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -21,8 +23,10 @@
 
 #include "bench_timing.h"
 #include "host/chat.h"
+#include "host/room_entry.h"
 #include "host/room_name.h"
 #include "standin_driver.h"
+#include "util/wait.h"
 #include "util/window_text.h"
 
 namespace {
@@ -216,14 +220,69 @@ int BenchWaitForRoom(int waits) {
     return 0;
 }
 
+// --- Waiting with nothing to find -------------------------------------------
+
+// What waiting alone costs, as a share of one core over `seconds`: a loop
+// that only sleeps 15 ms at a time, one that blocks 15 ms at a time in the
+// kernel wait for messages (as every wait of the library does), the wait
+// loop at a 15 ms poll with a check that looks at nothing, and WaitForRoom
+// for a room that never comes. Rounds alternate.
+// The thread's CPU time and the wall time of one run, added to `sum`.
+struct Share {
+    double cpu_s = 0, wall_s = 0;
+    double Percent() const { return 100 * cpu_s / wall_s; }
+};
+template <typename Run>
+void AddShare(Share& sum, Run run) {
+    const double cpu0 = ThreadCpuSeconds(), t0 = Now();
+    run();
+    sum.cpu_s += ThreadCpuSeconds() - cpu0;
+    sum.wall_s += Now() - t0;
+}
+
+int BenchIdle(double seconds, int rounds) {
+    const auto until = [seconds](double t0) { return Now() - t0 < seconds; };
+    const auto limit = std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
+    // Summed over the rounds, as the system counts a thread's time in ticks.
+    Share sleep, kernel, loop, room;
+    for (int r = 0; r < rounds; ++r) {
+        AddShare(sleep, [&] {
+            for (const double t0 = Now(); until(t0);) Sleep(15);
+        });
+        AddShare(kernel, [&] {
+            for (const double t0 = Now(); until(t0);) {
+                MsgWaitForMultipleObjectsEx(0, nullptr, 15, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+            }
+        });
+        AddShare(loop, [&] {
+            util::WaitUntil(util::kRunEventsFirst, [] { return false; }, limit, std::chrono::milliseconds(15));
+        });
+        AddShare(room, [&] {
+            util::ScopedWaitLimit scoped(limit);
+            std::wstring name = L"No Such Room";
+            host::WaitForRoom(name);
+        });
+    }
+    std::printf("Waiting with nothing to find, %d rounds of %.1f s each, CPU share of a core\n", rounds, seconds);
+    std::printf("  Sleep(15) in a loop                          %5.2f %%\n", sleep.Percent());
+    std::printf("  the kernel wait for messages, 15 ms a time   %5.2f %%\n", kernel.Percent());
+    std::printf("  the wait loop, 15 ms poll, no look           %5.2f %%\n", loop.Percent());
+    std::printf("  WaitForRoom, no room comes                   %5.2f %%\n", room.Percent());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const int sends = argc > 1 ? std::atoi(argv[1]) : 50;
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 7;
     const int waits = argc > 3 ? std::atoi(argv[3]) : 21;
+    const double idle_seconds = argc > 4 ? std::atof(argv[4]) : 0;
     // The rooms of this program first: no other host may be about while
     // WaitForRoom looks for one.
     if (const int failed = BenchWaitForRoom(waits)) return failed;
+    if (idle_seconds > 0) {
+        if (const int failed = BenchIdle(idle_seconds, 5)) return failed;
+    }
     return BenchSendIm(sends, rounds);
 }

@@ -108,6 +108,12 @@ bool WindowExists(HostWindow window) { return window != 0 && IsWindow(ToHwnd(win
 
 bool WindowVisible(HostWindow window) { return window != 0 && IsWindowVisible(ToHwnd(window)); }
 
+HostWindow ParentWindow(HostWindow window) {
+    if (window == 0) return 0;
+    const HWND parent = GetAncestor(ToHwnd(window), GA_PARENT);
+    return parent == nullptr || parent == GetDesktopWindow() ? 0 : FromHwnd(parent);
+}
+
 std::uint32_t WindowProcessId(HostWindow window) {
     DWORD id = 0;
     if (window != 0) GetWindowThreadProcessId(ToHwnd(window), &id);

@@ -17,11 +17,16 @@ constexpr EventRange kRanges[] = {
 };
 constexpr int kRangeCount = static_cast<int>(sizeof kRanges / sizeof kRanges[0]);
 
+// The windows the last events named, by the event's number: enough for a
+// window and its children made in one go.
+constexpr std::uint64_t kNamedKept = 64;
+
 struct ThreadWatch {
     int depth = 0;
     HWINEVENTHOOK hooks[kRangeCount] = {};
     bool active = false;
     std::uint64_t count = 0;
+    std::uint32_t named[kNamedKept] = {};
 };
 
 thread_local ThreadWatch t_watch;
@@ -30,7 +35,11 @@ thread_local ThreadWatch t_watch;
 // handles its messages, so the count is that thread's own.
 void CALLBACK OnWindowEvent(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG, DWORD, DWORD) {
     // Windows only: the caret and the pointer report far more often.
-    if (window != nullptr && object == OBJID_WINDOW) ++t_watch.count;
+    if (window == nullptr || object != OBJID_WINDOW) return;
+    ThreadWatch& w = t_watch;
+    // Another program's windows as 32-bit values, as the host's are kept.
+    w.named[w.count % kNamedKept] = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(window));
+    ++w.count;
 }
 
 }  // namespace
@@ -58,5 +67,12 @@ void StopWatchingWindowEvents() {
 }
 
 std::uint64_t WindowEventCount() { return t_watch.count; }
+
+bool WindowsNamedSince(std::uint64_t from, std::vector<std::uint32_t>& into) {
+    const ThreadWatch& w = t_watch;
+    if (!w.active || from > w.count || w.count - from > kNamedKept) return false;
+    for (std::uint64_t n = from; n < w.count; ++n) into.push_back(w.named[n % kNamedKept]);
+    return true;
+}
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 // thread: a window made, shown, hidden, destroyed or renamed, as far as the
 // platform tells another process of them.
 #include <cstdint>
+#include <vector>
 
 namespace platform {
 
@@ -15,5 +16,10 @@ void StopWatchingWindowEvents();
 
 // How many window events have run on this thread so far.
 std::uint64_t WindowEventCount();
+
+// Appends the window each event on this thread named from number `from` of
+// WindowEventCount on, oldest first. False when that is not the whole
+// story: no watch is running, or more came than are kept (a few dozen).
+bool WindowsNamedSince(std::uint64_t from, std::vector<std::uint32_t>& into);
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstddef>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -218,10 +220,17 @@ public:
     }
     void StopWatchingWindows() override { --depth; }
     std::uint64_t WindowEvents() override { return events; }
+    bool WindowsNamedSince(std::uint64_t from, std::vector<std::uint32_t>& into) override {
+        if (!names) return false;
+        into.insert(into.end(), named.begin() + static_cast<std::ptrdiff_t>(from), named.end());
+        return true;
+    }
 
-    void WindowEventIn(std::uint64_t ms) {
-        clock.Schedule(ms, [this] {
-            if (depth > 0) ++events;
+    void WindowEventIn(std::uint64_t ms, std::uint32_t window = 1) {
+        clock.Schedule(ms, [this, window] {
+            if (depth == 0) return;
+            ++events;
+            named.push_back(window);
         });
     }
 
@@ -229,6 +238,8 @@ public:
     int starts = 0;
     int depth = 0;
     std::uint64_t events = 0;
+    bool names = false;  // whether it tells which windows the events named
+    std::vector<std::uint32_t> named;
 };
 
 TEST(WaitUntil, AfterAWindowEventLooksAgainSoonThenGoesBackToItsPoll) {
@@ -257,6 +268,65 @@ TEST(WaitUntil, AWindowFilledInAfterItsEventIsSeenWithinMilliseconds) {
     env.WindowEventIn(100);
     EXPECT_TRUE(util::WaitUntil([&] { return env.clock.ticks() - t0 >= 103; }, milliseconds(1000), milliseconds(15)));
     EXPECT_EQ(env.clock.ticks() - t0, 103u);
+}
+
+struct Check {
+    std::uint64_t at;
+    bool everything;
+    std::vector<std::uint32_t> named;
+    bool operator==(const Check& o) const { return at == o.at && everything == o.everything && named == o.named; }
+};
+
+std::ostream& operator<<(std::ostream& out, const Check& c) {
+    out << c.at << (c.everything ? " everything" : " named");
+    for (std::uint32_t w : c.named) out << ' ' << w;
+    return out;
+}
+
+// The checks a wait of `limit` at a 15 ms poll made, from its start.
+std::vector<Check> ChecksOf(WatchedClock& env, std::uint64_t limit) {
+    const std::uint64_t t0 = env.clock.ticks();
+    std::vector<Check> checks;
+    EXPECT_FALSE(util::WaitUntil(util::kRunEventsFirst, [&](const util::WaitCheck& check) {
+        checks.push_back({env.clock.ticks() - t0, check.everything, check.named});
+        return false;
+    }, milliseconds(limit), milliseconds(15)));
+    return checks;
+}
+
+TEST(WaitUntil, BetweenItsPollsAChecksIsToldWhatTheEventsNamed) {
+    WatchedClock env(At(8, 0, 0, 0));
+    util::ScopedWaitEnvironment scoped(env);
+    env.names = true;
+    env.WindowEventIn(40, 7);
+    env.WindowEventIn(40, 8);
+    // A look at everything first and at each poll; the event's windows at
+    // the check it woke, none at the quick looks after it, and a look at
+    // everything again once a poll has passed since the last.
+    const std::vector<Check> expected{{0, true, {}},       {15, true, {}},   {30, true, {}},  {40, false, {7, 8}},
+                                      {41, false, {}},     {43, false, {}},  {47, true, {}},  {55, false, {}},
+                                      {70, true, {}},      {85, true, {}},   {100, true, {}}};
+    EXPECT_EQ(ChecksOf(env, 100), expected);
+}
+
+TEST(WaitUntil, ChecksLookAtEverythingWhenTheEventsCannotBeNamedOrNeverStop) {
+    {
+        WatchedClock env(At(8, 0, 0, 0));
+        util::ScopedWaitEnvironment scoped(env);
+        env.WindowEventIn(40);
+        for (const Check& c : ChecksOf(env, 100)) EXPECT_TRUE(c.everything) << c;
+    }
+    // An event every 3 ms: the look at everything still comes every poll.
+    WatchedClock env(At(8, 0, 0, 0));
+    util::ScopedWaitEnvironment scoped(env);
+    env.names = true;
+    for (std::uint64_t t = 10; t < 300; t += 3) env.WindowEventIn(t);
+    std::uint64_t last_full = 0;
+    for (const Check& c : ChecksOf(env, 300)) {
+        if (!c.everything) continue;
+        EXPECT_LE(c.at - last_full, 15u + 3u) << c;
+        last_full = c.at;
+    }
 }
 
 TEST(WaitUntil, WatchesWindowsOnlyWhileItRests) {
