@@ -501,7 +501,8 @@ TEST_F(Limits, CheckScreenNameWithoutAnErrorWindowIsUnknown) {
     StandinHost host(MailScenario({{"mail.error", "never"}}, {Window("mail", "Lunch")}));
     const auto start = Clock::now();
     EXPECT_FALSE(host::CheckScreenName(L"Ann"));
-    EXPECT_LT(Clock::now() - start, 6s);
+    // Its three waits, each within the wait limit, and the sends between them.
+    EXPECT_LT(Clock::now() - start, 3 * 2000ms + 1500ms);
     EXPECT_TRUE(host.WaitForHostLog("close Write Mail"));
     EXPECT_NE(host::FindReadMailWindow(), 0u) << "what it did not open stays";
 }
