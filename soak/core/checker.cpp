@@ -5,8 +5,9 @@
 namespace soak {
 
 std::optional<MailTruth> ParseMailTruth(const std::string& line) {
-    // "mail insert LIST INDEX: ENTRY", "mail remove LIST INDEX: ENTRY",
-    // "mail delete LIST INDEX: ENTRY"; LIST is page1, page2, page3 or saved.
+    // "delete mail PAGE INDEX: ENTRY" (a delete the host did on request),
+    // "chaos insert mail PAGE INDEX: ENTRY", "chaos remove mail PAGE INDEX:
+    // ENTRY"; PAGE is 1, 2, 3 or saved.
     std::string rest = line;
     auto word = [&rest] {
         const std::size_t space = rest.find(' ');
@@ -14,17 +15,21 @@ std::optional<MailTruth> ParseMailTruth(const std::string& line) {
         rest = space == std::string::npos ? std::string() : rest.substr(space + 1);
         return w;
     };
+    MailTruth t{MailTruth::Kind::Delete, MailList::Page1, -1, ""};
+    std::string what = word();
+    if (what == "chaos") {
+        what = word();
+        if (what == "insert") t.kind = MailTruth::Kind::Insert;
+        else if (what == "remove") t.kind = MailTruth::Kind::Remove;
+        else return std::nullopt;
+    } else if (what != "delete") {
+        return std::nullopt;
+    }
     if (word() != "mail") return std::nullopt;
-    const std::string what = word();
-    MailTruth t{MailTruth::Kind::Insert, MailList::Page1, -1, ""};
-    if (what == "insert") t.kind = MailTruth::Kind::Insert;
-    else if (what == "remove") t.kind = MailTruth::Kind::Remove;
-    else if (what == "delete") t.kind = MailTruth::Kind::Delete;
-    else return std::nullopt;
     const std::string list = word();
-    if (list == "page1") t.list = MailList::Page1;
-    else if (list == "page2") t.list = MailList::Page2;
-    else if (list == "page3") t.list = MailList::Page3;
+    if (list == "1") t.list = MailList::Page1;
+    else if (list == "2") t.list = MailList::Page2;
+    else if (list == "3") t.list = MailList::Page3;
     else if (list == "saved") t.list = MailList::Saved;
     else return std::nullopt;
     const std::size_t colon = rest.find(": ");
@@ -108,17 +113,34 @@ std::vector<const Checker::CallRecord*> Checker::Recent(std::int64_t now_ms) con
     return recent;
 }
 
+int Checker::Closes(const std::string& by, const std::string& caption) const {
+    const auto it = closes_.find(by + "\n" + caption);
+    return it == closes_.end() ? 0 : it->second;
+}
+
+std::string Checker::Running(std::int64_t now_ms) const {
+    std::string running;
+    for (const CallRecord* c : Recent(now_ms)) running += (running.empty() ? "" : ", ") + c->verb;
+    return running.empty() ? "no routine" : running;
+}
+
 bool Checker::IsUserWindow(const std::string& path) const {
     const std::string top = PathTop(path);
     return std::find(user_windows_.begin(), user_windows_.end(), top) != user_windows_.end();
 }
 
 void Checker::HostLine(const std::string& line, std::int64_t now_ms) {
+    // "closed BY: CAPTION"
+    if (line.rfind("closed ", 0) == 0) {
+        const std::size_t colon = line.find(": ");
+        if (colon != std::string::npos) ++closes_[line.substr(7, colon - 7) + "\n" + line.substr(colon + 2)];
+        return;
+    }
     const auto truth = ParseMailTruth(line);
     if (!truth) return;
     switch (truth->kind) {
     case MailTruth::Kind::Insert: ledger_.Insert(truth->list, truth->index, truth->entry); return;
-    case MailTruth::Kind::Remove: ledger_.Remove(truth->list, truth->entry); return;
+    case MailTruth::Kind::Remove: ledger_.Remove(truth->list, truth->index, truth->entry); return;
     case MailTruth::Kind::Delete: break;
     }
     ++report_.mail_deletes;
@@ -126,7 +148,7 @@ void Checker::HostLine(const std::string& line, std::int64_t now_ms) {
     const DeleteRule* rule = nullptr;
     for (const CallRecord* c : Recent(now_ms))
         if (c->rule) rule = &*c->rule;
-    if (auto wrong = ledger_.Delete(truth->list, truth->entry, rule)) report_.Break(now_ms, *wrong);
+    if (auto wrong = ledger_.Delete(truth->list, truth->index, truth->entry, rule)) report_.Break(now_ms, *wrong);
 }
 
 void Checker::TraceLine(const Traced& t, std::int64_t now_ms) {
@@ -150,10 +172,9 @@ void Checker::TraceLine(const Traced& t, std::int64_t now_ms) {
     unsigned allowed = 0;
     for (const CallRecord* c : Recent(now_ms)) allowed |= c->writes;
     if (!(allowed & kind)) {
-        std::string running;
-        for (const CallRecord* c : Recent(now_ms)) running += (running.empty() ? "" : ", ") + c->verb;
-        report_.Break(now_ms, "text sent to " + t.window + " (" + t.message + (t.detail.empty() ? "" : " \"" + t.detail + "\"") +
-                                  ") while only " + (running.empty() ? "no routine" : running) + " ran");
+        report_.Break(now_ms, "text sent to " + t.window + " (" + t.message +
+                                  (t.detail.empty() ? "" : " \"" + t.detail + "\"") + ") while only " +
+                                  Running(now_ms) + " ran");
     }
 }
 

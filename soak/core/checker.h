@@ -4,6 +4,7 @@
 // text typed only into a window of the kind the routine running types
 // into, and no window the user had open filled, pressed or closed.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,6 +41,12 @@ public:
     void HostLine(const std::string& line, std::int64_t now_ms);
     void TraceLine(const Traced& traced, std::int64_t now_ms);
 
+    // How many windows so captioned the host said were closed by BY
+    // ("another program", "host", "chaos") so far.
+    int Closes(const std::string& by, const std::string& caption) const;
+    // The routines a message seen now may have come from, for a report.
+    std::string Running(std::int64_t now_ms) const;
+
 private:
     struct CallRecord {
         std::string verb;
@@ -60,6 +67,7 @@ private:
     MailLedger ledger_;
     std::vector<CallRecord> calls_;  // the last few
     int hangs_open_ = 0;
+    std::map<std::string, int> closes_;
 };
 
 // How long after a call ends its messages may still arrive at a host that

@@ -42,15 +42,27 @@ void MailLedger::Insert(MailList list, int index, const std::string& entry) {
     l.insert(l.begin() + index, entry);
 }
 
-void MailLedger::Remove(MailList list, const std::string& entry) {
+namespace {
+
+// The entry at `index` when it is the one named, else the first so named.
+std::vector<std::string>::iterator Find(std::vector<std::string>& l, int index, const std::string& entry) {
+    if (index >= 0 && static_cast<std::size_t>(index) < l.size() && l[static_cast<std::size_t>(index)] == entry)
+        return l.begin() + index;
+    return std::find(l.begin(), l.end(), entry);
+}
+
+}  // namespace
+
+void MailLedger::Remove(MailList list, int index, const std::string& entry) {
     auto& l = At(lists_, list);
-    const auto it = std::find(l.begin(), l.end(), entry);
+    const auto it = Find(l, index, entry);
     if (it != l.end()) l.erase(it);
 }
 
-std::optional<std::string> MailLedger::Delete(MailList list, const std::string& entry, const DeleteRule* rule) {
+std::optional<std::string> MailLedger::Delete(MailList list, int index, const std::string& entry,
+                                              const DeleteRule* rule) {
     auto& l = At(lists_, list);
-    const auto it = std::find(l.begin(), l.end(), entry);
+    const auto it = Find(l, index, entry);
     const std::vector<std::string> before = l;
     const int place = it == l.end() ? -1 : static_cast<int>(it - l.begin());
     if (it != l.end()) l.erase(it);

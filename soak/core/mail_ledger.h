@@ -34,13 +34,14 @@ public:
     const std::vector<std::string>& Entries(MailList list) const;
 
     // An entry the host's side added (index past the end or negative: at
-    // the end) or took away (by text; the first such entry).
+    // the end) or took away (the entry at `index` when it is that one, else
+    // the first with its text).
     void Insert(MailList list, int index, const std::string& entry);
-    void Remove(MailList list, const std::string& entry);
+    void Remove(MailList list, int index, const std::string& entry);
 
     // A delete: takes the entry out and says why it broke the rule; nothing
     // when it kept to it. No rule: no deleting routine was running.
-    std::optional<std::string> Delete(MailList list, const std::string& entry, const DeleteRule* rule);
+    std::optional<std::string> Delete(MailList list, int index, const std::string& entry, const DeleteRule* rule);
 
 private:
     std::array<std::vector<std::string>, 4> lists_;

@@ -355,6 +355,16 @@ Report Run(const Options& o) {
         SendMessageTimeoutA(draft_field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("Mom"), SMTO_BLOCK, 5000, &ignored);
     }
 
+    // The user's question box, open before anything runs.
+    if (const sdk::Routine* open = sdk::FindRoutineByVerb("open-keyword")) {
+        cli::Value keyword;
+        keyword.kind = sdk::Kind::Text;
+        keyword.text = L"test://question/Keep the draft?";
+        library->Call(*open, {keyword});
+    }
+    HWND user_box = testsupport::WaitForDialog(L"America Online", 5000, host.id());
+    if (!user_box) report.Break(0, "the user's message box did not open at the start");
+
     Tail chaos_log(records + "\\chaos.txt"), host_log(records + "\\host.txt"), trace(records + "\\trace.txt");
     // What the setup itself sent is no routine's.
     trace.Lines();
@@ -378,12 +388,27 @@ Report Run(const Options& o) {
             if (auto t = ParseTraceLine(line)) checker.TraceLine(*t, now);
     };
 
+    // The user's box stays until chaos closes it.
+    int chaos_box_closes = 0;
+    auto check_user_box = [&] {
+        if (!user_box || IsWindow(user_box)) return;
+        const int by_chaos = checker.Closes("chaos", "America Online");
+        if (by_chaos == chaos_box_closes) {
+            report.Break(now_ms(), "the user's message box was closed while " + checker.Running(now_ms()) + " ran");
+        }
+        user_box = nullptr;
+    };
+
     // zandor answers within its send limit, its window still there.
     const DWORD zandor_limit = 3000 + static_cast<DWORD>(o.grace_ms);
     auto check_zandor = [&](const std::string& after) {
         ++report.zandor_checks;
         if (zandor.WaitForExit(0)) {
             report.Break(now_ms(), "zandor ended (after " + after + ")");
+            return false;
+        }
+        if (!IsWindowVisible(zandor.window())) {
+            report.Break(now_ms(), "zandor's window was hidden or gone (after " + after + ")");
             return false;
         }
         if (!Answers(zandor.window(), zandor_limit)) {
@@ -504,6 +529,8 @@ Report Run(const Options& o) {
         }
 
         read_logs();
+        check_user_box();
+        chaos_box_closes = checker.Closes("chaos", "America Online");
         const std::int64_t start = now_ms();
         checker.BeginCall(step, args, start);
         const std::int64_t loose_bound = BoundMs(step, args, o.wait_ms, o.send_ms, 1000);
@@ -520,6 +547,7 @@ Report Run(const Options& o) {
                           report.faults.Active("hang-short", start, 60000) ||
                           report.faults.Active("hang-long", start, 60000);
         checker.EndCall(now_ms(), hang);
+        check_user_box();
         // Two sends may each wait out the limit: one that meets a hang, one
         // after the host came back and hung again. A slow host makes every
         // message of a walk late, each within the limit.

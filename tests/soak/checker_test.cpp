@@ -92,26 +92,41 @@ TEST(Checker, AfterAHangLateMessagesAreTheirsForLonger) {
 TEST(Checker, MailDeletesFollowTheGroundTruthAndTheRule) {
     Fixture f;
     f.Call("mail-delete-from", {Text(L"spammer9")}, 1000, 500);
-    f.checker.HostLine("mail insert page1 0: 0\tSpammer9\tnew", 1200);
-    f.checker.HostLine("mail delete page1 1: 2\tSpammer9\twatches", 1300);
-    f.checker.HostLine("mail delete page1 0: 0\tSpammer9\tnew", 1400);
+    f.checker.HostLine("chaos insert mail 1 0: 0\tSpammer9\tnew", 1200);
+    f.checker.HostLine("delete mail 1 1: 2\tSpammer9\twatches", 1300);
+    f.checker.HostLine("delete mail 1 0: 0\tSpammer9\tnew", 1400);
     EXPECT_TRUE(f.report.broken.empty()) << f.report.Summary();
-    f.checker.HostLine("mail delete page1 0: 1\tFriend1\tpicnic", 1450);
+    f.checker.HostLine("delete mail 1 0: 1\tFriend1\tpicnic", 1450);
     ASSERT_EQ(f.report.broken.size(), 1u);
     EXPECT_EQ(f.report.mail_deletes, 3);
     // Long after any deleting call: no rule at all.
-    f.checker.HostLine("mail delete page1 0: 3\tSpammer9\twatches", 60000);
+    f.checker.HostLine("delete mail 1 0: 3\tSpammer9\twatches", 60000);
     EXPECT_EQ(f.report.broken.size(), 2u);
 }
 
+TEST(Checker, CountsWhoClosedWhichWindows) {
+    Fixture f;
+    for (const char* line : {"closed chaos: America Online", "closed another program: America Online",
+                             "closed chaos: America Online", "closed host: Write Mail", "opened link: America Online"})
+        f.checker.HostLine(line, 10);
+    EXPECT_EQ(f.checker.Closes("chaos", "America Online"), 2);
+    EXPECT_EQ(f.checker.Closes("another program", "America Online"), 1);
+    EXPECT_EQ(f.checker.Closes("host", "America Online"), 0);
+}
+
 TEST(MailTruth, ReadsTheGroundTruthLines) {
-    const auto t = ParseMailTruth("mail delete saved 3: 11/01\tFriend2\tphotos");
+    const auto t = ParseMailTruth("delete mail saved 3: 11/01\tFriend2\tphotos");
     ASSERT_TRUE(t);
     EXPECT_EQ(t->kind, MailTruth::Kind::Delete);
     EXPECT_EQ(t->list, MailList::Saved);
     EXPECT_EQ(t->index, 3);
     EXPECT_EQ(t->entry, "11/01\tFriend2\tphotos");
-    EXPECT_FALSE(ParseMailTruth("mail delete trash 3: x"));
+    const auto removed = ParseMailTruth("chaos remove mail 2 0: a\tb\tc");
+    ASSERT_TRUE(removed);
+    EXPECT_EQ(removed->kind, MailTruth::Kind::Remove);
+    EXPECT_EQ(removed->list, MailList::Page2);
+    EXPECT_FALSE(ParseMailTruth("delete mail trash 3: x"));
+    EXPECT_FALSE(ParseMailTruth("chaos delete mail 1 3: x"));
     EXPECT_FALSE(ParseMailTruth("keyword news"));
 }
 

@@ -55,14 +55,14 @@ TEST(MailLedger, EachDeleteIsCheckedAgainstTheRuleInForce) {
     for (const Case& c : cases) {
         MailLedger ledger;
         ledger.Reset(MailList::Page1, kList);
-        EXPECT_EQ(!ledger.Delete(MailList::Page1, c.deleted, &c.rule).has_value(), c.allowed) << c.what;
+        EXPECT_EQ(!ledger.Delete(MailList::Page1, -1, c.deleted, &c.rule).has_value(), c.allowed) << c.what;
     }
 }
 
 TEST(MailLedger, ADeleteWithNoRoutineRunningIsWrong) {
     MailLedger ledger;
     ledger.Reset(MailList::Page1, kList);
-    const auto why = ledger.Delete(MailList::Page1, kList[0], nullptr);
+    const auto why = ledger.Delete(MailList::Page1, 0, kList[0], nullptr);
     ASSERT_TRUE(why);
     EXPECT_NE(why->find("no deleting routine"), std::string::npos);
 }
@@ -75,13 +75,13 @@ TEST(MailLedger, ReplaysArrivalsAndRemovalsBeforeJudging) {
     // what is selected now.
     ledger.Insert(MailList::Page1, 0, "0\tC\tz");
     const DeleteRule at1 = At(1, "2\tB\ty");
-    EXPECT_FALSE(ledger.Delete(MailList::Page1, "1\tA\tx", &at1));
+    EXPECT_FALSE(ledger.Delete(MailList::Page1, 1, "1\tA\tx", &at1));
     EXPECT_EQ(ledger.Entries(MailList::Page1), (std::vector<std::string>{"0\tC\tz", "2\tB\ty"}));
     // The copy that made B's a duplicate went before the delete: no longer one.
     ledger.Insert(MailList::Page1, -1, "3\tB\ty");
-    ledger.Remove(MailList::Page1, "2\tB\ty");
+    ledger.Remove(MailList::Page1, 7, "2\tB\ty");
     const DeleteRule dup = Duplicates();
-    EXPECT_TRUE(ledger.Delete(MailList::Page1, "3\tB\ty", &dup));
+    EXPECT_TRUE(ledger.Delete(MailList::Page1, 1, "3\tB\ty", &dup));
 }
 
 TEST(MailFields, SenderIsTheSecondFieldAndTheKeyTheRest) {
