@@ -21,18 +21,18 @@ echo "soak: $minutes minutes, seed $seed"
 if zandor_can_run_32bit; then preset=windows build=build/win; else preset=windows64 build=build/win64; fi
 export CMAKE_CXX_COMPILER_LAUNCHER="${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}"
 [ -f "$build/build.ninja" ] || cmake --preset "$preset" -DZANDOR_WERROR=ON >/dev/null
-cmake --build --preset "$preset" -j "${ZANDOR_JOBS:-2}" --target zandor_soak standin zandor_test_build zandorhost >/dev/null
+cmake --build --preset "$preset" -j "${ZANDOR_JOBS:-2}" --target zandor_soak zandor_soak_saver standin zandor_test_build zandorhost >/dev/null
 
 run="$root/build/soak/$seed"
 rm -rf "$run"
 mkdir -p "$run/out" "$root/build/logs"
-cp "$build/soak/zandor_soak.exe" "$build/standin/standin.exe" "$build/app/win/test-build/zandor.exe" \
+cp "$build/soak/zandor_soak.exe" "$build/soak/zandor_soak_saver.exe" "$build/standin/standin.exe" "$build/app/win/test-build/zandor.exe" \
    "$build/sdk/zandorhost.dll" "$run/"
 songs=()
-if [ -f "$build/test-media/one.mp3" ]; then
+if scripts/make-test-mp3s "$run/media" >/dev/null 2>&1; then
     mkdir -p "$run/songs"
-    cp "$build/test-media/one.mp3" "$run/songs/a.mp3"
-    cp "$build/test-media/two.mp3" "$run/songs/b.mp3"
+    cp "$run/media/one.mp3" "$run/songs/a.mp3"
+    cp "$run/media/two.mp3" "$run/songs/b.mp3"
     songs=(--songs "Z:$(echo "$run/songs" | tr / '\\')")
     export ZANDOR_AUDIO_DIR="/tmp/zandor-soak-audio-$$"
     scripts/audio-start

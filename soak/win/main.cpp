@@ -2,6 +2,7 @@
 //   zandor_soak --seconds N --seed S [--rate R] [--out DIR] [--songs DIR]
 //               [--standin EXE] [--zandor EXE] [--dll DLL]
 //               [--wait-limit MS] [--send-limit MS] [--posted-input]
+//               [--host-arg ARG]...
 // Prints the summary; exit status 0 when nothing broke, 1 when something
 // did, 2 for a bad command line or a run that could not start, 3 when the
 // driver hung.
@@ -24,7 +25,8 @@ bool Number(const std::string& text, long long& out) {
 
 int Usage() {
     std::fputs("usage: zandor_soak --seconds N --seed S [--rate R] [--out DIR] [--songs DIR] [--standin EXE]\n"
-               "                   [--zandor EXE] [--dll DLL] [--wait-limit MS] [--send-limit MS] [--posted-input]\n",
+               "                   [--zandor EXE] [--dll DLL] [--wait-limit MS] [--send-limit MS] [--posted-input]\n"
+               "                   [--host-arg ARG]...\n",
                stderr);
     return 2;
 }
@@ -34,7 +36,6 @@ int Usage() {
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     soak::Options o;
-    std::string saver;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool has_value = i + 1 < args.size();
@@ -63,14 +64,13 @@ int main(int argc, char** argv) {
             o.zandor = args[i + 1];
         } else if (a == "--dll") {
             o.dll = args[i + 1];
-        } else if (a == "--saver") {
-            saver = args[i + 1];
+        } else if (a == "--host-arg") {
+            o.host_args.push_back(args[i + 1]);
         } else {
             return Usage();
         }
         ++i;
     }
-    if (!saver.empty()) return soak::RunSaver(o.dll, saver);
     try {
         const soak::Report report = soak::Run(o);
         std::fputs(report.Summary().c_str(), stdout);

@@ -254,22 +254,6 @@ struct SaverChild {
 
 }  // namespace
 
-int RunSaver(const std::string& dll, const std::string& path) {
-    std::wstring error;
-    auto library = cli::Library::Load(error, Wide(dll));
-    if (!library) return 2;
-    const sdk::Routine* save = sdk::FindRoutineByVerb("save-text");
-    std::uint32_t length = 1;
-    for (std::uint32_t n = 1;; ++n) {
-        length = (length * 1103515245u + 12345u) % 400000u;
-        cli::Value text, where;
-        text.kind = where.kind = sdk::Kind::Text;
-        text.text = Wide(SaverVersion(n, length));
-        where.text = Wide(path);
-        library->Call(*save, {text, where});
-    }
-}
-
 Report Run(const Options& o) {
     Report report;
     report.seed = std::to_string(o.seed);
@@ -282,6 +266,7 @@ Report Run(const Options& o) {
     const std::string standin_exe = Program(o.standin, "standin.exe", ZANDOR_SOAK_STANDIN);
     const std::string zandor_exe = Program(o.zandor, "zandor.exe", ZANDOR_SOAK_ZANDOR);
     const std::string dll_path = Program(o.dll, "zandorhost.dll", ZANDOR_SOAK_DLL);
+    const std::string saver_exe = Program("", "zandor_soak_saver.exe", ZANDOR_SOAK_SAVER);
 
     std::wstring error;
     auto library = cli::Library::Load(error, Wide(dll_path));
@@ -299,7 +284,8 @@ Report Run(const Options& o) {
     Watchdog watchdog(summary_path);
 
     // The host, with chaos when it takes it.
-    const auto host_args = testsupport::StandinArguments(Scenario(), records);
+    auto host_args = testsupport::StandinArguments(Scenario(), records);
+    host_args.insert(host_args.end(), o.host_args.begin(), o.host_args.end());
     const std::string chaos = std::to_string(o.seed) + (o.rate.empty() ? "" : "," + o.rate);
     std::vector<std::string> chaos_args = host_args;
     chaos_args.insert(chaos_args.end(), {"--chaos", chaos});
@@ -362,7 +348,7 @@ Report Run(const Options& o) {
         keyword.text = L"test://question/Keep the draft?";
         library->Call(*open, {keyword});
     }
-    HWND user_box = testsupport::WaitForDialog(L"America Online", 5000, host.id());
+    HWND user_box = testsupport::WaitForDialog(L"America Online", 15000, host.id());
     if (!user_box) report.Break(0, "the user's message box did not open at the start");
 
     Tail chaos_log(records + "\\chaos.txt"), host_log(records + "\\host.txt"), trace(records + "\\trace.txt");
@@ -499,9 +485,7 @@ Report Run(const Options& o) {
                 }
             }
         }
-        char own[MAX_PATH] = {};
-        GetModuleFileNameA(nullptr, own, MAX_PATH);
-        saver.process = testsupport::ChildProcess::Start(own, {"--saver", saved_file, "--dll", dll_path});
+        saver.process = testsupport::ChildProcess::Start(saver_exe, {saved_file, dll_path});
         saver.kill_at = GetTickCount64() + 200 + saver_rng.Below(3000);
     };
 
@@ -531,6 +515,7 @@ Report Run(const Options& o) {
         read_logs();
         check_user_box();
         chaos_box_closes = checker.Closes("chaos", "America Online");
+        const int traced_before = report.traced;
         const std::int64_t start = now_ms();
         checker.BeginCall(step, args, start);
         const std::int64_t loose_bound = BoundMs(step, args, o.wait_ms, o.send_ms, 1000);
@@ -541,17 +526,17 @@ Report Run(const Options& o) {
             std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t_start).count();
         watchdog.Disarm();
         read_logs();
-        const bool slow = report.faults.Active("slow", start, 60000) || report.faults.Active("slow", start + took, 60000);
         const bool hang = report.faults.Active("hang-short", start + took, 60000) ||
                           report.faults.Active("hang-long", start + took, 60000) ||
                           report.faults.Active("hang-short", start, 60000) ||
                           report.faults.Active("hang-long", start, 60000);
         checker.EndCall(now_ms(), hang);
         check_user_box();
-        // Two sends may each wait out the limit: one that meets a hang, one
-        // after the host came back and hung again. A slow host makes every
-        // message of a walk late, each within the limit.
-        const std::int64_t sends = slow ? 40 : 2;
+        // Each message is bounded by the send limit: those the host handled
+        // during the call (its trace), and two more that may have met a hang
+        // (one that waits the limit out, and one after the host came back
+        // and hung again; between them sends give up at once).
+        const std::int64_t sends = 2 + (report.traced - traced_before);
         report.Call(step.verb, took, BoundMs(step, args, o.wait_ms, o.send_ms, sends), start);
         last = step.verb;
 

@@ -4,6 +4,7 @@
 // zandor worked by real input, with the invariants checked throughout.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "soak/core/report.h"
 
@@ -21,14 +22,11 @@ struct Options {
     std::int64_t wait_ms = 4000;
     std::int64_t send_ms = 800;
     std::int64_t grace_ms = 250;
+    std::vector<std::string> host_args;  // more for the host's command line (a fault of its own)
     bool real_input = true;  // xdotool clicks and keys; off: posted as a click would post them
 };
 
 // Runs for the time given; the report says what broke.
 Report Run(const Options& options);
-
-// The child that saves a file over and over through the library until it
-// is killed: each version "soak-save N LENGTH" and a body made from N.
-int RunSaver(const std::string& dll, const std::string& path);
 
 }  // namespace soak

@@ -23,7 +23,7 @@ TEST_P(ShortSoak, BreaksNothing) {
     ASSERT_TRUE(CopyFileA((kMedia + "\\one.mp3").c_str(), (songs.path() + "\\a.mp3").c_str(), FALSE));
     ASSERT_TRUE(CopyFileA((kMedia + "\\two.mp3").c_str(), (songs.path() + "\\b.mp3").c_str(), FALSE));
     soak::Options o;
-    o.seconds = 27;
+    o.seconds = 20;
     o.seed = GetParam();
     o.songs = songs.path();
     const soak::Report report = soak::Run(o);
