@@ -4,6 +4,7 @@
 
 #include "core/keyword_link.h"
 #include "windows/host_log.h"
+#include "windows/reasons.h"
 #include "windows/window_kinds.h"
 
 namespace standin {
@@ -28,6 +29,7 @@ void OpenKeyword(const std::string& boxText) {
     const std::string keyword = KeywordOf(boxText);
     LogHostEvent("keyword " + keyword);
     std::string rest;
+    const OpenedBecause reason(kOpenedByLink);
     if (const KeywordLink* link = MatchKeywordLink(KeywordLinks(), keyword, rest)) link->open(rest);
 }
 

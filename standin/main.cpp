@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "chaos.h"
 #include "core/scenario.h"
 #include "frame.h"
 #include "windows/controls.h"
@@ -15,6 +16,7 @@
 #include "windows/member_memory.h"
 #include "windows/misbehaviour.h"
 #include "windows/outside_messages.h"
+#include "windows/reasons.h"
 #include "windows/record_file.h"
 #include "windows/trace.h"
 #include "windows/watch.h"
@@ -58,6 +60,7 @@ bool OpenRecords(const standin::Scenario& scenario, std::vector<standin::RecordF
     }
     if (scenario.recordDir.empty()) return true;
     if (scenario.trace && !standin::OpenTrace(scenario.recordDir)) return false;
+    if (scenario.chaos && !standin::OpenChaosLog(scenario.recordDir, *scenario.chaos)) return false;
     return standin::OpenHostLog(scenario.recordDir);
 }
 
@@ -113,8 +116,12 @@ int main(int argc, char** argv) {
     }
     std::vector<standin::RecordFile> records;
     if (!OpenRecords(scenario, records)) return Fail("--record: cannot write in \"" + scenario.recordDir + "\"");
-    // A lie, too, needs to know who asks: the host's own questions get the truth.
-    if (standin::SetUpMisbehaviour(scenario) || scenario.trace || !scenario.lies.empty()) standin::StartWatching(standin::OutsideMessageWatcher());
+    // A lie, too, needs to know who asks: the host's own questions get the
+    // truth. The chaos needs to know which windows another program works on.
+    if (standin::SetUpMisbehaviour(scenario) || scenario.trace || !scenario.lies.empty() || scenario.chaos) {
+        standin::StartWatching(standin::OutsideMessageWatcher());
+    }
+    if (scenario.chaos) standin::KeepGroundTruth();
     standin::SetUpLies(scenario.lies);
 
     HWND frame = standin::CreateFrame(instance);
@@ -122,16 +129,20 @@ int main(int argc, char** argv) {
     if (!frame || !mdiClient) return Broken("cannot create the frame");
     standin::ApplyLies(frame);
     std::vector<HWND> windows;
-    for (size_t i = 0; i < scenario.windows.size(); ++i) {
-        HWND window = standin::CreateDocument(scenario.windows[i], std::move(records[i]));
-        if (!window) return Broken("cannot create a document window");
-        windows.push_back(window);
+    {
+        const standin::OpenedBecause reason(standin::kOpenedByCommandLine);
+        for (size_t i = 0; i < scenario.windows.size(); ++i) {
+            HWND window = standin::CreateDocument(scenario.windows[i], std::move(records[i]));
+            if (!window) return Broken("cannot create a document window");
+            windows.push_back(window);
+        }
     }
     StackWindows(mdiClient, windows);
     if (!LoadRequestedLibrary(scenario, frame)) return Broken("--set load: cannot load the library");
     ShowWindow(frame, SW_SHOWNORMAL);
     UpdateWindow(frame);
     standin::StartMisbehaving(frame);
+    if (scenario.chaos) standin::StartChaos(frame, *scenario.chaos);
 
     MSG msg;
     while (GetMessageA(&msg, nullptr, 0, 0) > 0) {

@@ -13,6 +13,7 @@
 #include "windows/document.h"
 #include "windows/host_frame.h"
 #include "windows/popup_commands.h"
+#include "windows/reasons.h"
 #include "windows/window_kinds.h"
 
 namespace standin {
@@ -87,6 +88,7 @@ bool ShowToolbarPopup(int icon) {
 }
 
 bool RunPopupCommand(UINT id) {
+    const OpenedBecause reason(kOpenedByPopup);
     for (const KindDeclaration* declaration : KindDeclarations()) {
         for (const PopupCommandAction& action : declaration->popupCommands) {
             if (action.id != id) continue;

@@ -6,6 +6,7 @@
 #include "popups.h"
 #include "windows/controls.h"
 #include "windows/host_log.h"
+#include "windows/reasons.h"
 #include "windows/window_kinds.h"
 
 namespace standin {
@@ -62,6 +63,7 @@ bool RunToolbarIcon(HWND icon) {
         ++n;
     }
     LogHostEvent("toolbar " + std::to_string(n));
+    const OpenedBecause reason(kOpenedByToolbar);
     ShowToolbarPopup(n);
     for (const KindDeclaration* declaration : KindDeclarations()) {
         for (const ToolbarAction& action : declaration->toolbar) {

@@ -266,7 +266,7 @@ std::string UsageText(const Vocabulary& vocabulary) {
            "               [--hang WHEN:FOR[:WINDOW]]... [--slow MS:WINDOW]...\n"
            "               [--vanish exit:WHEN[:WINDOW] | close:WHEN:WINDOW]...\n"
            "               [--lie length=N:WINDOW | overlong=N:WINDOW]...\n"
-           "               [--set KEY=VALUE]...\n"
+           "               [--set KEY=VALUE]... [--chaos SEED[,RATE]]\n"
            "\n"
            "  --screen-name   the member signed on (default Guest).\n"
            "  --window        a document window; KIND is " + KindList(vocabulary) + ".\n"
@@ -308,6 +308,13 @@ std::string UsageText(const Vocabulary& vocabulary) {
            "                  text makes the item N characters longer, so the next read\n"
            "                  brings more than a length said before it (up to " +
            std::to_string(kLongestLyingItem) + ").\n"
+           "  --chaos         from the frame showing on, one fault at a time at moments\n"
+           "                  drawn from SEED (0 to 4294967295), RATE a minute (1 to " +
+           std::to_string(kMostChaosRate) + ",\n"
+           "                  default " + std::to_string(kDefaultChaosRate) + "): hangs, slow windows, windows closed, re-made or\n"
+           "                  opened, mail and members coming and going, message boxes,\n"
+           "                  lying lengths and counts, captions changed for a while.\n"
+           "                  With --record each is written to DIR\\chaos.txt.\n"
            "  WINDOW          CAPTION (a document window, else a top-level window of ours\n"
            "                  such as the message box), CAPTION>CLASS#N>... (its N-th\n"
            "                  CLASS child, and so on; #1 may be left out), >CLASS... (the\n"
@@ -327,7 +334,7 @@ ParsedScenario ParseScenario(const std::vector<std::string>& args, const Vocabul
         const std::string& a = args[i];
         const bool takesValue = a == "--screen-name" || a == "--record" || a == "--room" || a == "--window" ||
                                 a == "--members" || a == "--open-delay" || a == "--hang" || a == "--slow" ||
-                                a == "--vanish" || a == "--lie" || a == "--set";
+                                a == "--vanish" || a == "--lie" || a == "--set" || a == "--chaos";
         if (takesValue && i + 1 >= args.size()) return fail(a + " needs a value");
         std::string error;
         if (a == "--help" || a == "-h") {
@@ -365,6 +372,9 @@ ParsedScenario ParseScenario(const std::vector<std::string>& args, const Vocabul
             error = ParseLie(args[++i], s.lies.emplace_back());
         } else if (a == "--set") {
             error = ParseSetting(args[++i], s.settings);
+        } else if (a == "--chaos") {
+            if (s.chaos) return fail("--chaos given twice");
+            error = ParseChaosOptions(args[++i], s.chaos.emplace());
         } else if (a == "--trace") {
             s.trace = true;
         } else if (a == "--no-room") {

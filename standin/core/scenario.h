@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "chaos.h"
 #include "window_path.h"
 
 namespace standin {
@@ -72,6 +73,8 @@ struct Lie {
         // A text is never longer than the length said last for it, which is
         // what sizes a buffer for it.
         Overlong,
+        // LB_GETCOUNT answers `value` (the chaos only).
+        Count,
     };
     WindowPath window;
     Kind kind = Kind::Length;
@@ -98,6 +101,8 @@ struct Scenario {
     std::vector<Vanish> vanishes;
     std::vector<Lie> lies;
     Settings settings;
+    // Faults at random moments from the frame showing on (--chaos).
+    std::optional<ChaosOptions> chaos;
 };
 
 struct ParsedScenario {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "windows/document.h"
+#include "windows/host_log.h"
 
 namespace standin {
 namespace {
@@ -80,16 +81,23 @@ void Add(HWND tree, const std::string& entry) {
     SendMessageA(tree, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.c_str()));
 }
 
-std::string SelectedEntry(HWND tree) {
-    const LRESULT selected = SendMessageA(tree, LB_GETCURSEL, 0, 0);
-    if (selected == LB_ERR) return {};
-    const LRESULT length = SendMessageA(tree, LB_GETTEXTLEN, static_cast<WPARAM>(selected), 0);
+std::string EntryAt(HWND tree, LRESULT index) {
+    const LRESULT length = SendMessageA(tree, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
     if (length == LB_ERR) return {};
     std::string text(static_cast<size_t>(length) + 1, '\0');
-    const LRESULT got =
-        SendMessageA(tree, LB_GETTEXT, static_cast<WPARAM>(selected), reinterpret_cast<LPARAM>(&text[0]));
+    const LRESULT got = SendMessageA(tree, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&text[0]));
     text.resize(got == LB_ERR ? 0 : static_cast<size_t>(got));
     return text;
+}
+
+std::string SelectedEntry(HWND tree) {
+    const LRESULT selected = SendMessageA(tree, LB_GETCURSEL, 0, 0);
+    return selected == LB_ERR ? std::string() : EntryAt(tree, selected);
+}
+
+// "PAGE INDEX: TEXT", as the ground-truth lines about an entry end.
+std::string EntryLine(HWND tree, LRESULT index, const std::string& text) {
+    return MailListPage(tree) + " " + std::to_string(index) + ": " + text;
 }
 
 }  // namespace
@@ -130,7 +138,35 @@ bool FillGeneratedMail(HWND tree) {
 void DeleteSelectedMail(HWND tree) {
     if (Setting("mail.keep").value_or("") == "1") return;
     const LRESULT selected = SendMessageA(tree, LB_GETCURSEL, 0, 0);
-    if (selected != LB_ERR) SendMessageA(tree, LB_DELETESTRING, static_cast<WPARAM>(selected), 0);
+    if (selected == LB_ERR) return;
+    const std::string text = KeepsGroundTruth() ? EntryAt(tree, selected) : std::string();
+    if (SendMessageA(tree, LB_DELETESTRING, static_cast<WPARAM>(selected), 0) == LB_ERR) return;
+    LogGroundTruth("delete mail " + EntryLine(tree, selected, text));
+}
+
+std::string MailListPage(HWND tree) {
+    HWND page = GetParent(tree);
+    char cls[32] = {};
+    GetClassNameA(page, cls, sizeof cls);
+    if (lstrcmpiA(cls, "_AOL_TabPage") != 0) return "saved";
+    int n = 1;
+    for (HWND before = FindWindowExA(GetParent(page), nullptr, cls, nullptr); before && before != page;
+         before = FindWindowExA(GetParent(page), before, cls, nullptr)) {
+        ++n;
+    }
+    return std::to_string(n);
+}
+
+void InsertMail(HWND tree, int index, const std::string& text) {
+    const LRESULT at = SendMessageA(tree, LB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.c_str()));
+    if (at >= 0) LogGroundTruth("chaos insert mail " + EntryLine(tree, at, text));
+}
+
+std::string RemoveMail(HWND tree, int index) {
+    const std::string text = EntryAt(tree, index);
+    if (SendMessageA(tree, LB_DELETESTRING, static_cast<WPARAM>(index), 0) == LB_ERR) return {};
+    LogGroundTruth("chaos remove mail " + EntryLine(tree, index, text));
+    return text;
 }
 
 void OpenSelectedMail(HWND tree) {

@@ -34,6 +34,15 @@ bool FillGeneratedMail(HWND tree);
 // Removes the selected entry, unless the scenario keeps deleted mail.
 void DeleteSelectedMail(HWND tree);
 
+// Which list it is, as the host's log names it: "1", "2" or "3" for the
+// mailbox's pages, "saved" for the saved mail.
+std::string MailListPage(HWND tree);
+
+// An entry the chaos brings (before entry `index`; at the end for -1) or
+// takes away, logged as the ground truth. RemoveMail gives the text removed.
+void InsertMail(HWND tree, int index, const std::string& text);
+std::string RemoveMail(HWND tree, int index);
+
 // Opens the selected entry in a read-mail window captioned with its subject.
 void OpenSelectedMail(HWND tree);
 

@@ -85,7 +85,18 @@ const WindowKind kMailboxWindow = {
 
 namespace kinds {
 extern const KindDeclaration mailbox;
-const KindDeclaration mailbox = {{&kMailboxWindow}};
+const KindDeclaration mailbox = {
+    {&kMailboxWindow},
+    {},
+    {},
+    {},
+    {
+        {"delete mail PAGE INDEX: TEXT", "with --chaos: a delete icon removed entry INDEX (from 0) of a mail list, "
+                                         "TEXT as it was then; PAGE is 1, 2 or 3 (the mailbox's pages) or saved"},
+        {"chaos insert mail PAGE INDEX: TEXT", "the chaos put TEXT in a mail list at INDEX"},
+        {"chaos remove mail PAGE INDEX: TEXT", "the chaos took entry INDEX, TEXT, out of a mail list"},
+    },
+};
 }  // namespace kinds
 
 }  // namespace standin

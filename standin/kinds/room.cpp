@@ -10,6 +10,8 @@
 //   room.full    names of rooms (as typed after a room link, commas
 //                between) whose link brings the host's message box instead
 //   room.delay   ms the host takes before a room link's room or box shows
+#include "kinds/room.h"
+
 #include <algorithm>
 #include <string>
 
@@ -18,7 +20,9 @@
 #include "kinds/member.h"
 #include "windows/controls.h"
 #include "windows/document.h"
+#include "windows/host_log.h"
 #include "windows/later.h"
+#include "windows/member_memory.h"
 #include "windows/message_box.h"
 
 namespace standin {
@@ -89,7 +93,29 @@ void EnterLinkedRoom(const std::string& name) {
     }
 }
 
+std::string RoomCaptionOf(HWND list) { return WindowText(GetParent(list)); }
+
 }  // namespace
+
+bool JoinMember(HWND list, int index, const std::string& name) {
+    const auto placed = PlaceMemberRecords({name});
+    if (!placed || placed->empty()) return false;
+    const LRESULT at =
+        SendMessageA(list, LB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(name.c_str()));
+    if (at < 0) return false;
+    SendMessageA(list, LB_SETITEMDATA, static_cast<WPARAM>(at), static_cast<LPARAM>(placed->front().itemData));
+    LogGroundTruth("chaos insert member " + RoomCaptionOf(list) + " " + std::to_string(at) + ": " + name);
+    return true;
+}
+
+std::string LeaveMember(HWND list, int index) {
+    const LRESULT count = SendMessageA(list, LB_GETCOUNT, 0, 0);
+    if (index < 0 || index >= count) return {};
+    const std::string name = ListText(list, index);
+    SendMessageA(list, LB_DELETESTRING, static_cast<WPARAM>(index), 0);
+    LogGroundTruth("chaos remove member " + RoomCaptionOf(list) + " " + std::to_string(index) + ": " + name);
+    return name;
+}
 
 static_assert(kSendId == kSendIconId, "the chat code asks for its send icon by this id");
 
@@ -121,6 +147,13 @@ const KindDeclaration room = {
         {"host:rooms/public/", EnterLinkedRoom},
         {"host:rooms/member/", EnterLinkedRoom},
         {"host:rooms/private/", EnterLinkedRoom},
+    },
+    {},
+    {},
+    {
+        {"chaos insert member ROOM INDEX: NAME", "the chaos put NAME in the member list of the room ROOM at INDEX "
+                                                 "(from 0), with a record in memory behind it"},
+        {"chaos remove member ROOM INDEX: NAME", "the chaos took entry INDEX, NAME, out of the room's member list"},
     },
 };
 }  // namespace kinds

@@ -7,6 +7,7 @@
 #include "windows/host_frame.h"
 #include "windows/host_log.h"
 #include "windows/lies.h"
+#include "windows/reasons.h"
 #include "windows/watch.h"
 #include "windows/window_kinds.h"
 
@@ -56,6 +57,7 @@ LRESULT HandleDocumentMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, Default
         return 0;
     case WM_DESTROY:
         LogHostEvent("close " + WindowText(hwnd));
+        LogClosed(hwnd);
         break;
     case WM_NCDESTROY:
         delete doc;
@@ -196,6 +198,7 @@ HWND CreateDocument(const WindowSpec& spec, RecordFile record) {
     CreateControls(hwnd, *doc, spec);
     SetWindowTextA(hwnd, spec.caption.c_str());
     ApplyLies(hwnd);
+    LogOpened(hwnd);
     return hwnd;
 }
 

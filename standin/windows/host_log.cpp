@@ -7,6 +7,7 @@ namespace {
 
 RecordFile g_log;
 bool g_ended = false;
+bool g_groundTruth = false;
 
 }  // namespace
 
@@ -21,6 +22,12 @@ const std::vector<LogLine>& SharedLogLines() {
         {"close CAPTION", "a document window, a top-level window or a message box not answered was closed while the "
                           "host runs; the windows torn down with the frame at exit are not logged"},
         {"view CAPTION: TEXT", "the \"richcntlreadonly\" view of the window CAPTION was given TEXT to show"},
+        {"opened WHY: CAPTION", "with --chaos: a document window or a message box opened; WHY is command line, "
+                                "link, toolbar, popup, control (a click, key or Enter in one of the host's "
+                                "windows) or chaos"},
+        {"closed BY: CAPTION", "with --chaos: a document window or a message box closed while the host runs; BY is "
+                               "another program (its close message to the window), host (the host's own doing, "
+                               "such as a button in the window) or chaos"},
     };
     return lines;
 }
@@ -29,6 +36,13 @@ bool OpenHostLog(const std::string& dir) { return g_log.Open(dir, "host.txt"); }
 
 void LogHostEvent(std::string_view line) {
     if (!g_ended) g_log.AppendLine(line);
+}
+
+void KeepGroundTruth() { g_groundTruth = true; }
+bool KeepsGroundTruth() { return g_groundTruth; }
+
+void LogGroundTruth(std::string_view line) {
+    if (g_groundTruth) LogHostEvent(line);
 }
 
 void EndHostLog() { g_ended = true; }

@@ -25,6 +25,14 @@ bool OpenHostLog(const std::string& dir);
 // Does nothing when no log is open.
 void LogHostEvent(std::string_view line);
 
+// The lines a checker needs to tell a fault's doing from a routine's (what
+// opened and closed and why, mail deleted, entries the chaos changed): kept
+// out of the log unless asked for, so the log of a plain run stays as it was.
+void KeepGroundTruth();
+bool KeepsGroundTruth();
+// Does nothing unless KeepGroundTruth was called.
+void LogGroundTruth(std::string_view line);
+
 // Ends logging: called as the frame goes, before its windows are torn down.
 void EndHostLog();
 

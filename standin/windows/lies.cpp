@@ -22,6 +22,7 @@ struct LyingWindow {
     Lie lie;
     std::map<WPARAM, long long> grown;
     std::map<WPARAM, long long> lastSaid;
+    bool telling = true;
 };
 
 LyingWindow* LyingWindowOf(HWND hwnd) { return static_cast<LyingWindow*>(GetPropA(hwnd, kLyingProp)); }
@@ -87,12 +88,14 @@ LRESULT AnswerText(HWND hwnd, LyingWindow& lying, ItemMessages item, WPARAM inde
 }
 
 LRESULT Answer(HWND hwnd, LyingWindow& lying, UINT msg, WPARAM wp, LPARAM lp) {
-    if (msg == WM_GETTEXTLENGTH) return static_cast<LRESULT>(lying.lie.value);
+    if (msg == WM_GETTEXTLENGTH || msg == LB_GETCOUNT) return static_cast<LRESULT>(lying.lie.value);
     const ItemMessages item = *ItemMessagesOf(msg);
     return msg == item.length ? AnswerLength(hwnd, lying, item, wp) : AnswerText(hwnd, lying, item, wp, lp);
 }
 
 bool Lies(const LyingWindow& lying, UINT msg) {
+    if (!lying.telling) return false;
+    if (lying.lie.kind == Lie::Kind::Count) return msg == LB_GETCOUNT;
     if (msg == WM_GETTEXTLENGTH) return lying.lie.kind == Lie::Kind::Length;
     return ItemMessagesOf(msg).has_value();
 }
@@ -134,6 +137,20 @@ BOOL CALLBACK ApplyLiesTo(HWND hwnd, LPARAM) {
 }  // namespace
 
 void SetUpLies(const std::vector<Lie>& lies) { g_lies = lies; }
+
+void LieFor(HWND hwnd, const Lie& lie) {
+    StartLying(hwnd, lie);
+    LyingWindow* lying = LyingWindowOf(hwnd);
+    if (!lying) return;
+    lying->lie = lie;
+    lying->grown.clear();
+    lying->lastSaid.clear();
+    lying->telling = true;
+}
+
+void StopLying(HWND hwnd) {
+    if (LyingWindow* lying = LyingWindowOf(hwnd)) lying->telling = false;
+}
 
 void ApplyLies(HWND root) {
     if (g_lies.empty()) return;

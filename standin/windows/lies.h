@@ -17,4 +17,9 @@ void SetUpLies(const std::vector<Lie>& lies);
 // lying; called once a window and its controls are made.
 void ApplyLies(HWND root);
 
+// Makes one window tell this lie from now on, in place of any it told, until
+// StopLying.
+void LieFor(HWND hwnd, const Lie& lie);
+void StopLying(HWND hwnd);
+
 }  // namespace standin

@@ -6,6 +6,7 @@
 #include "windows/controls.h"
 #include "windows/host_frame.h"
 #include "windows/host_log.h"
+#include "windows/reasons.h"
 #include "windows/watch.h"
 
 namespace standin {
@@ -55,6 +56,7 @@ INT_PTR CALLBACK MessageBoxProc(HWND box, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_DESTROY: {
         BoxState* state = StateOf(box);
         if (state && !state->pressed) LogHostEvent(std::string("close ") + kMessageBoxCaption);
+        LogClosed(box);
         delete state;
         SetWindowLongPtrA(box, DWLP_USER, 0);
         return TRUE;
@@ -133,6 +135,7 @@ HWND OpenMessageBox(const std::string& text, const std::vector<std::string>& but
     PlaceBox(box, client);
     SetWindowTextA(box, kMessageBoxCaption);
     LogHostEvent("message box " + text);
+    LogOpened(box);
     ShowWindow(box, SW_SHOW);
     return box;
 }

@@ -20,6 +20,7 @@ struct Rule {
 
 std::vector<Rule> g_rules;
 std::vector<Slow> g_slow;
+std::map<HWND, int> g_slowDocuments;  // the delay of each
 std::map<UINT_PTR, size_t> g_timers;  // timer id: its rule
 HWND g_frame = nullptr;
 
@@ -41,10 +42,12 @@ void CarryOut(const Rule& rule, HWND receiver) {
     }
 }
 
+// Only our own timer is killed: a stale WM_TIMER may carry an id Wine has
+// handed out again (later.cpp).
 void CALLBACK TimeTriggerProc(HWND, UINT, UINT_PTR id, DWORD) {
-    KillTimer(nullptr, id);
     const auto found = g_timers.find(id);
     if (found == g_timers.end()) return;
+    KillTimer(nullptr, id);
     const size_t rule = found->second;
     g_timers.erase(found);
     CarryOut(g_rules[rule], nullptr);
@@ -61,11 +64,18 @@ bool SetUpMisbehaviour(const Scenario& scenario) {
     return !g_rules.empty() || !g_slow.empty();
 }
 
-void DelayIfSlow(const WindowPath& path) {
+void DelayIfSlow(HWND hwnd, const WindowPath& path) {
     for (const Slow& slow : g_slow) {
         if (SameWindow(slow.window, path)) Sleep(static_cast<DWORD>(slow.delayMs));
     }
+    if (g_slowDocuments.empty()) return;
+    const auto slowed = g_slowDocuments.find(DocumentHolding(hwnd));
+    if (slowed != g_slowDocuments.end()) Sleep(static_cast<DWORD>(slowed->second));
 }
+
+void SlowDocument(HWND document, int delayMs) { g_slowDocuments[document] = delayMs; }
+
+void StopSlowing(HWND document) { g_slowDocuments.erase(document); }
 
 void RunMessageTriggers(const WatchedMessage& m, LRESULT result) {
     for (Rule& rule : g_rules) {

@@ -13,7 +13,12 @@ namespace standin {
 bool SetUpMisbehaviour(const Scenario& scenario);
 
 // Sleeps before a message from outside to a slow window is handled.
-void DelayIfSlow(const WindowPath& path);
+void DelayIfSlow(HWND hwnd, const WindowPath& path);
+
+// Makes every window in the document answer other programs `delayMs` late,
+// until StopSlowing; one delay a document, the last given counting.
+void SlowDocument(HWND document, int delayMs);
+void StopSlowing(HWND document);
 
 // Counts the message for the triggers that watch it, and carries out those
 // it completes, the message answered first.

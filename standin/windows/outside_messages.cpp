@@ -4,6 +4,7 @@
 #include "windows/misbehaviour.h"
 #include "windows/trace.h"
 #include "windows/window_paths.h"
+#include "windows/worked_on.h"
 
 namespace standin {
 namespace {
@@ -14,7 +15,8 @@ void BeforeOutsideMessage(WatchedMessage& m) {
     m.path = PathOf(m.hwnd);
     if (!m.path) return;
     TraceMessage(m);
-    DelayIfSlow(*m.path);
+    NoteWorkedOn(m.hwnd);
+    DelayIfSlow(m.hwnd, *m.path);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ struct {
     const MSG* msg = nullptr;
     bool pending = false;
 } g_dispatch;
+std::optional<OutsideCall> g_outside;
+int g_outsideDepth = 0;
 
 Origin OriginOf(HWND hwnd, UINT msg) {
     if (g_depth > 0) return Origin::Inside;
@@ -44,6 +46,8 @@ LRESULT CALLBACK SystemControlProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 
 bool Watching() { return g_watching; }
 
+std::optional<OutsideCall> OutsideMessageBeingHandled() { return g_outside; }
+
 void StartWatching(const Watcher& watcher) {
     g_watcher = watcher;
     g_watching = true;
@@ -52,12 +56,17 @@ void StartWatching(const Watcher& watcher) {
 void BeginWatch(WatchedMessage& m) {
     m.origin = OriginOf(m.hwnd, m.msg);
     ++g_depth;
+    if (m.origin != Origin::Inside && !g_outside) {
+        g_outside = OutsideCall{m.hwnd, m.msg, m.wp};
+        g_outsideDepth = g_depth;
+    }
     if (m.origin != Origin::Inside && g_watcher.before) g_watcher.before(m);
 }
 
 void EndWatch(const WatchedMessage& m, LRESULT result) {
     // Still counted as inside: what a trigger does is our own doing.
     if (m.path && g_watcher.after) g_watcher.after(m, result);
+    if (g_outside && g_depth == g_outsideDepth) g_outside.reset();
     --g_depth;
 }
 

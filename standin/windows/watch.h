@@ -40,6 +40,15 @@ struct Watcher {
 bool Watching();
 void StartWatching(const Watcher& watcher);
 
+// The message from another program being handled now, outermost first
+// (what the host does inside it is its answer to it); nothing when none is.
+struct OutsideCall {
+    HWND hwnd;
+    UINT msg;
+    WPARAM wp;
+};
+std::optional<OutsideCall> OutsideMessageBeingHandled();
+
 // The halves of Watch.
 void BeginWatch(WatchedMessage& m);
 void EndWatch(const WatchedMessage& m, LRESULT result);
