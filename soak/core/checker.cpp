@@ -113,6 +113,11 @@ std::vector<const Checker::CallRecord*> Checker::Recent(std::int64_t now_ms) con
     return recent;
 }
 
+void Checker::ListsOnOpen(const std::string& caption, MailList list, std::vector<std::string> entries) {
+    ledger_.Reset(list, entries);
+    origins_.push_back({caption, list, std::move(entries)});
+}
+
 int Checker::Closes(const std::string& by, const std::string& caption) const {
     const auto it = closes_.find(by + "\n" + caption);
     return it == closes_.end() ? 0 : it->second;
@@ -134,6 +139,15 @@ void Checker::HostLine(const std::string& line, std::int64_t now_ms) {
     if (line.rfind("closed ", 0) == 0) {
         const std::size_t colon = line.find(": ");
         if (colon != std::string::npos) ++closes_[line.substr(7, colon - 7) + "\n" + line.substr(colon + 2)];
+        return;
+    }
+    // "opened WHY: CAPTION": a mail window made again starts from its settings.
+    if (line.rfind("opened ", 0) == 0) {
+        const std::size_t colon = line.find(": ");
+        if (colon == std::string::npos) return;
+        const std::string caption = line.substr(colon + 2);
+        for (const Origin& o : origins_)
+            if (o.caption == caption) ledger_.Reset(o.list, o.entries);
         return;
     }
     const auto truth = ParseMailTruth(line);

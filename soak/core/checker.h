@@ -32,6 +32,8 @@ public:
     Checker(World world, std::vector<std::string> user_windows, Report& report);
 
     MailLedger& Ledger() { return ledger_; }
+    // A window so captioned that opens (again) holds these entries in that list.
+    void ListsOnOpen(const std::string& caption, MailList list, std::vector<std::string> entries);
 
     void BeginCall(const Step& step, const std::vector<cli::Value>& args, std::int64_t now_ms);
     void EndCall(std::int64_t now_ms, bool met_hang);
@@ -68,6 +70,12 @@ private:
     std::vector<CallRecord> calls_;  // the last few
     int hangs_open_ = 0;
     std::map<std::string, int> closes_;
+    struct Origin {
+        std::string caption;
+        MailList list;
+        std::vector<std::string> entries;
+    };
+    std::vector<Origin> origins_;
 };
 
 // How long after a call ends its messages may still arrive at a host that

@@ -64,7 +64,8 @@ std::optional<Fault> ParseFaultLine(const std::string& line) {
         fault.kind = Word(rest);
     }
     if (fault.kind.empty()) return std::nullopt;
-    const std::size_t colon = rest.find(": ");
+    // A target may hold ": " (a caption), a detail never does.
+    const std::size_t colon = rest.rfind(": ");
     fault.target = rest.substr(0, colon);
     if (colon != std::string::npos) fault.detail = rest.substr(colon + 2);
     return fault;
@@ -130,7 +131,16 @@ std::optional<Traced> ParseTraceLine(const std::string& line) {
 
 std::string PathTop(const std::string& path) {
     if (path.empty() || path[0] == '>') return "";
-    return path.substr(0, path.find('>'));
+    std::string top = path.substr(0, path.find('>'));
+    // A caption the chaos changed for a while: " (N)" added.
+    for (;;) {
+        const std::size_t open = top.rfind(" (");
+        if (open == std::string::npos || top.size() < open + 4 || top.back() != ')') break;
+        const std::string digits = top.substr(open + 2, top.size() - open - 3);
+        if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) break;
+        top.erase(open);
+    }
+    return top;
 }
 
 }  // namespace soak

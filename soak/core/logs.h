@@ -73,7 +73,8 @@ struct Traced {
 std::optional<Traced> ParseTraceLine(const std::string& line);
 
 // The caption a window path starts from: "Room 1>RICHCNTL#2" -> "Room 1";
-// a path from the frame (">AOL Toolbar>...") -> "".
+// a path from the frame (">AOL Toolbar>...") -> "". A " (N)" the chaos
+// added to a caption is left out.
 std::string PathTop(const std::string& path);
 
 }  // namespace soak

@@ -317,8 +317,10 @@ Report Run(const Options& o) {
     World world = MakeWorld(files);
     scratch.Fill(world);
     Checker checker(world, UserWindows(), report);
-    checker.Ledger().Reset(MailList::Page1, kPage1);
-    checker.Ledger().Reset(MailList::Saved, kSaved);
+    checker.ListsOnOpen("SoakUser's Mailbox", MailList::Page1, kPage1);
+    checker.ListsOnOpen("SoakUser's Mailbox", MailList::Page2, {});
+    checker.ListsOnOpen("SoakUser's Mailbox", MailList::Page3, {});
+    checker.ListsOnOpen("Incoming/Saved Mail", MailList::Saved, kSaved);
 
     // The user fills the draft before anything runs (not traced as ours:
     // the trace is read from here on).

@@ -104,6 +104,18 @@ TEST(Checker, MailDeletesFollowTheGroundTruthAndTheRule) {
     EXPECT_EQ(f.report.broken.size(), 2u);
 }
 
+TEST(Checker, AMailWindowMadeAgainStartsFromItsSettings) {
+    Fixture f;
+    f.checker.ListsOnOpen("Mailbox", MailList::Page1, {"1\tA\tx", "2\tA\tx"});
+    f.checker.HostLine("chaos remove mail 1 0: 1\tA\tx", 5);
+    f.checker.HostLine("closed chaos: Mailbox", 6);
+    f.checker.HostLine("opened chaos: Mailbox", 7);
+    EXPECT_EQ(f.checker.Ledger().Entries(MailList::Page1), (std::vector<std::string>{"1\tA\tx", "2\tA\tx"}));
+    f.Call("mail-remove-duplicates", {}, 10);
+    f.checker.HostLine("delete mail 1 1: 2\tA\tx", 50);
+    EXPECT_TRUE(f.report.broken.empty()) << f.report.Summary();
+}
+
 TEST(Checker, CountsWhoClosedWhichWindows) {
     Fixture f;
     for (const char* line : {"closed chaos: America Online", "closed another program: America Online",

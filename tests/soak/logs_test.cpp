@@ -26,7 +26,9 @@ TEST(FaultLine, ReadsFaultsAndEnds) {
         {"1200 hang-short Room 1: 800 ms", true, {1200, false, "hang-short", "Room 1", "800 ms"}},
         {"1500 end hang-short Room 1", true, {1500, true, "hang-short", "Room 1", ""}},
         {"30 mail-arrives Mailbox>_AOL_Tree: 12/01\tX\ty", true, {30, false, "mail-arrives", "Mailbox>_AOL_Tree", "12/01\tX\ty"}},
-        {"7 caption Write Mail: Fwd: a: b", true, {7, false, "caption", "Write Mail", "Fwd: a: b"}},
+        // The target may hold ": ", the detail not.
+        {"7 caption Friend2: Instant Message: Friend2 (2) for 3000 ms", true,
+         {7, false, "caption", "Friend2: Instant Message", "Friend2 (2) for 3000 ms"}},
         {"chaos seed 1 rate 5", false, {}},
         {"12", false, {}},
         {"-4 slow x", false, {}},
@@ -78,6 +80,10 @@ TEST(TraceLine, SplitsFourFieldsAndUnescapesThem) {
     EXPECT_EQ(PathTop("Room 1>RICHCNTL#2"), "Room 1");
     EXPECT_EQ(PathTop(">AOL Toolbar>Edit"), "");
     EXPECT_EQ(PathTop("Draft - picnic"), "Draft - picnic");
+    EXPECT_EQ(PathTop("Draft - picnic (3)>_AOL_Edit"), "Draft - picnic");
+    EXPECT_EQ(PathTop("Lobby (2) (12)"), "Lobby");
+    EXPECT_EQ(PathTop("Room (a)"), "Room (a)");
+    EXPECT_EQ(PathTop("()"), "()");
 }
 
 }  // namespace
