@@ -391,8 +391,11 @@ std::int64_t BoundMs(const Step& step, const std::vector<Value>& args, std::int6
     std::int64_t bound = step.waits * wait_ms + sends * send_ms;
     if (step.verb == "pause" && !args.empty()) bound += std::max<std::int64_t>(0, args[0].number) * 1000;
     if (step.verb == "send-chat-lines" && !args.empty()) {
-        // A second after each line it posts: at most one a line of the text.
-        bound += static_cast<std::int64_t>(cli::Lines(args[0].text).size()) * 1000;
+        // A second after each line it posts, and each line two messages (its
+        // text, then Enter) that may each wait out the send limit when the
+        // host stalls and comes back between them.
+        const auto lines = static_cast<std::int64_t>(cli::Lines(args[0].text).size());
+        bound += lines * (1000 + 2 * send_ms);
     }
     if (step.verb == "set-mail-preferences") bound += 1000;  // the last look's pause
     if (step.verb.rfind("toolbar-menu", 0) == 0) bound = std::min<std::int64_t>(4000, wait_ms) + sends * send_ms;

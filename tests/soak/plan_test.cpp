@@ -69,7 +69,9 @@ TEST(Plan, BoundsAddWaitsPausesAndSends) {
         {"mail-send", {}, 2 * 3000 + 2 * 500},
         {"check-screen-name", {}, 3 * 3000 + 2 * 500},
         {"pause", {two}, 2000 + 2 * 500},
-        {"send-chat-lines", {three_lines}, 3000 + 2 * 500},
+        // A pause and two messages a line (seed 101 at rate 120: a host that
+        // stalled 2.5 s made two lines take 4.1 s).
+        {"send-chat-lines", {three_lines}, 3 * (1000 + 2 * 500) + 2 * 500},
         {"toolbar-menu", {}, 3000 + 2 * 500},
     };
     for (const Row& r : rows) EXPECT_EQ(BoundMs(*FindStep(r.verb), r.args, 3000, 500, 2), r.want) << r.verb;
