@@ -38,6 +38,7 @@ std::string Report::Summary() const {
     std::snprintf(rate_text, sizeof rate_text, "%.0f", Calls() / minutes);
     s << "soak: seed " << seed << ", rate " << (rate.empty() ? "default" : rate) << ", " << planned_s
       << " s planned, " << ran_ms / 1000 << "." << (ran_ms % 1000) / 100 << " s run\n";
+    s << "programs: started in " << startup_ms << " ms, ended in " << shutdown_ms << " ms\n";
     s << "limits: wait " << wait_ms << " ms, send " << send_ms << " ms, scheduling grace " << grace_ms << " ms\n";
     s << "calls: " << Calls() << " (" << rate_text << " a minute), " << routines.size() << " routines\n";
     for (const auto& [verb, f] : routines) {

@@ -25,6 +25,7 @@ struct Report {
     std::string rate;
     std::int64_t planned_s = 0;
     std::int64_t ran_ms = 0;
+    std::int64_t startup_ms = 0, shutdown_ms = 0;  // the programs' start and end around the run
     std::int64_t wait_ms = 0, send_ms = 0, grace_ms = 0;
     std::map<std::string, RoutineFigures> routines;
     FaultCount faults;

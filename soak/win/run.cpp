@@ -187,6 +187,15 @@ World MakeWorld(const std::string& dir) {
     return w;
 }
 
+// EnumChildWindows' callback: the user's draft, by its caption.
+BOOL CALLBACK FindDraft(HWND w, LPARAM found) {
+    char caption[64] = {};
+    GetWindowTextA(w, caption, sizeof caption);
+    if (std::string(caption) != "Draft - picnic") return TRUE;
+    *reinterpret_cast<HWND*>(found) = w;
+    return FALSE;
+}
+
 HWND FindFrameOf(DWORD pid) { return testsupport::FindTopWindow({L"AOL Frame25", L"", pid, true}); }
 
 bool Answers(HWND window, DWORD ms) {
@@ -268,6 +277,10 @@ Report Run(const Options& o) {
     const std::string dll_path = Program(o.dll, "zandorhost.dll", ZANDOR_SOAK_DLL);
     const std::string saver_exe = Program("", "zandor_soak_saver.exe", ZANDOR_SOAK_SAVER);
 
+    const auto began = Clock::now();
+    auto since = [](Clock::time_point t) {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t).count();
+    };
     std::wstring error;
     auto library = cli::Library::Load(error, Wide(dll_path));
     if (!library) throw std::runtime_error("cannot load the library " + dll_path);
@@ -325,18 +338,7 @@ Report Run(const Options& o) {
     // The user fills the draft before anything runs (not traced as ours:
     // the trace is read from here on).
     HWND draft = nullptr;
-    EnumChildWindows(
-        FindWindowExA(frame, nullptr, "MDIClient", nullptr),
-        [](HWND w, LPARAM found) -> BOOL {
-            char caption[64] = {};
-            GetWindowTextA(w, caption, sizeof caption);
-            if (std::string(caption) == "Draft - picnic") {
-                *reinterpret_cast<HWND*>(found) = w;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&draft));
+    EnumChildWindows(FindWindowExA(frame, nullptr, "MDIClient", nullptr), FindDraft, reinterpret_cast<LPARAM>(&draft));
     HWND draft_field = draft ? FindWindowExA(draft, nullptr, "_AOL_Edit", nullptr) : nullptr;
     if (draft_field) {
         DWORD_PTR ignored = 0;
@@ -357,6 +359,7 @@ Report Run(const Options& o) {
     // What the setup itself sent is no routine's.
     trace.Lines();
     host_log.Lines();
+    report.startup_ms = since(began);
 
     bool saw_header = false;
     auto read_logs = [&] {
@@ -568,16 +571,20 @@ Report Run(const Options& o) {
     e2e::PumpFor(500);
     read_logs();
     report.ran_ms = now_ms();
+    const auto ending = Clock::now();
 
     // zandor ends when asked, as a person closes it.
     if (!zandor.WaitForExit(0)) {
         PostMessageW(zandor.window(), WM_CLOSE, 0, 0);
         if (!zandor.WaitForExit(15000)) report.Break(now_ms(), "zandor did not end within 15 s of WM_CLOSE");
     }
+    // The host's logs are written through as they go; its own close would
+    // stop at the draft's question.
     if (host.IsRunning()) {
-        PostMessageA(frame, WM_CLOSE, 0, 0);
-        if (!host.WaitForExit(5000)) host.Kill();
+        host.Kill();
+        host.WaitForExit(5000);
     }
+    report.shutdown_ms = since(ending);
     if (!o.out.empty()) {
         for (const char* name : {"chaos.txt", "host.txt", "trace.txt"})
             CopyFileA((records + "\\" + name).c_str(), (o.out + "\\" + name).c_str(), FALSE);
