@@ -356,9 +356,9 @@ Report Run(const Options& o) {
     if (!user_box) report.Break(0, "the user's message box did not open at the start");
 
     Tail chaos_log(records + "\\chaos.txt"), host_log(records + "\\host.txt"), trace(records + "\\trace.txt");
-    // What the setup itself sent is no routine's.
+    // What the setup itself sent is no routine's; the host's ground truth
+    // meanwhile counts (the chaos starts with the frame: mail came already).
     trace.Lines();
-    host_log.Lines();
     report.startup_ms = since(began);
 
     bool saw_header = false;

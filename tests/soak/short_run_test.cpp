@@ -16,7 +16,12 @@ namespace {
 
 const std::string kMedia = testsupport::ToWindowsPath(ZANDOR_TEST_MEDIA_DIR);
 
-struct ShortSoak : ::testing::TestWithParam<std::uint64_t> {};
+struct Case {
+    std::uint64_t seed;
+    const char* rate;  // "" for the host's default
+};
+
+struct ShortSoak : ::testing::TestWithParam<Case> {};
 
 TEST_P(ShortSoak, BreaksNothing) {
     testsupport::TempDir songs;
@@ -24,7 +29,8 @@ TEST_P(ShortSoak, BreaksNothing) {
     ASSERT_TRUE(CopyFileA((kMedia + "\\two.mp3").c_str(), (songs.path() + "\\b.mp3").c_str(), FALSE));
     soak::Options o;
     o.seconds = 20;
-    o.seed = GetParam();
+    o.seed = GetParam().seed;
+    o.rate = GetParam().rate;
     o.songs = songs.path();
     const soak::Report report = soak::Run(o);
     const std::string summary = report.Summary();
@@ -33,6 +39,8 @@ TEST_P(ShortSoak, BreaksNothing) {
     EXPECT_GT(report.Calls(), 20) << summary;
 }
 
-INSTANTIATE_TEST_SUITE_P(FixedSeeds, ShortSoak, ::testing::Values(20261217u, 7u));
+// 202 at 200 faults a minute: mail arrived while zandor started, before the
+// first call, and its later delete was taken for one of an entry never there.
+INSTANTIATE_TEST_SUITE_P(FixedSeeds, ShortSoak, ::testing::Values(Case{20261217u, ""}, Case{202u, "200"}));
 
 }  // namespace
