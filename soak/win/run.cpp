@@ -503,7 +503,9 @@ Report Run(const Options& o) {
     while (now_ms() < end_ms) {
         saver_tick();
         if (rng.OneIn(8)) {
+            watchdog.Arm("real input to zandor", 120000);
             work_zandor();
+            watchdog.Disarm();
             read_logs();
             continue;
         }
@@ -523,7 +525,7 @@ Report Run(const Options& o) {
         const int traced_before = report.traced;
         const std::int64_t start = now_ms();
         checker.BeginCall(step, args, start);
-        const std::int64_t loose_bound = BoundMs(step, args, o.wait_ms, o.send_ms, 1000);
+        const std::int64_t loose_bound = BoundMs(step, args, o.wait_ms, o.send_ms, 100);
         watchdog.Arm(step.verb, loose_bound + 60000);
         const auto t_start = Clock::now();
         library->Call(row, args);
