@@ -168,7 +168,7 @@ void Checker::HostLine(const std::string& line, std::int64_t now_ms) {
 void Checker::TraceLine(const Traced& t, std::int64_t now_ms) {
     ++report_.traced;
     if (IsUserWindow(t.window)) {
-        const bool closing_mail = t.message == "WM_CLOSE" && PathTop(t.window) == t.window;
+        const bool closing_mail = t.message == "WM_CLOSE" && t.window.find('>') == std::string::npos;
         bool allowed = false;
         // Closing every mail window is what that routine is for.
         if (closing_mail)

@@ -44,6 +44,9 @@ TEST(Checker, TheUsersWindowIsNeverFilledPressedOrClosed) {
         {"find-send-now-window", "Draft - picnic>_AOL_Static\tsent\tWM_GETTEXT\t", false},
         // Closing every mail window is that routine's work.
         {"close-mail-windows", "Draft - picnic\tposted\tWM_CLOSE\t", false},
+        // Its caption changed by the chaos for a while: still the user's.
+        {"close-mail-windows", "Draft - picnic (4)\tposted\tWM_CLOSE\t", false},
+        {"send-chat", "Draft - picnic (4)>_AOL_Edit\tsent\tWM_SETTEXT\tx", true},
         {"close-mail-windows", "Draft - picnic>_AOL_Edit\tsent\tWM_SETTEXT\tx", true},
     };
     for (const Row& r : rows) {

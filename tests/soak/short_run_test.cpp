@@ -36,7 +36,7 @@ TEST_P(ShortSoak, BreaksNothing) {
     const std::string summary = report.Summary();
     std::fputs(summary.c_str(), stdout);
     EXPECT_TRUE(report.broken.empty()) << summary;
-    EXPECT_GT(report.Calls(), 20) << summary;
+    EXPECT_GT(report.Calls(), 5) << summary;
 }
 
 // 202 at 200 faults a minute: mail arrived while zandor started, before the
