@@ -303,15 +303,18 @@ Report Run(const Options& o) {
     std::vector<std::string> chaos_args = host_args;
     chaos_args.insert(chaos_args.end(), {"--chaos", chaos});
     testsupport::ChildProcess host = testsupport::ChildProcess::Start(standin_exe, chaos_args);
-    if (host.WaitForExit(3000)) {
+    HWND frame = nullptr;
+    auto shown = [&] {
+        testsupport::WaitFor([&] { return (frame = FindFrameOf(host.id())) != nullptr || !host.IsRunning(); },
+                             testsupport::kStandinStartTimeoutMs);
+        return frame != nullptr;
+    };
+    if (!shown()) {
+        // A host without the chaos mode ends at once on its command line.
         report.chaos = false;
         host = testsupport::ChildProcess::Start(standin_exe, host_args);
+        if (!shown()) throw std::runtime_error("the stand-in host showed no frame");
     }
-    HWND frame = nullptr;
-    if (!testsupport::WaitFor([&] { return (frame = FindFrameOf(host.id())) != nullptr || !host.IsRunning(); },
-                              testsupport::kStandinStartTimeoutMs) ||
-        !frame)
-        throw std::runtime_error("the stand-in host showed no frame");
     WaitForInputIdle(host.handle(), 10000);
     const auto t0 = Clock::now();
     auto now_ms = [&] {
@@ -499,7 +502,6 @@ Report Run(const Options& o) {
 
     Rng rng(o.seed);
     const std::int64_t end_ms = o.seconds * 1000;
-    std::string last = "the start";
     while (now_ms() < end_ms) {
         saver_tick();
         if (rng.OneIn(8)) {
@@ -545,7 +547,6 @@ Report Run(const Options& o) {
         // and hung again; between them sends give up at once).
         const std::int64_t sends = 2 + (report.traced - traced_before);
         report.Call(step.verb, took, BoundMs(step, args, o.wait_ms, o.send_ms, sends), start);
-        last = step.verb;
 
         if (!save_path.empty()) {
             ++report.saves_checked;
