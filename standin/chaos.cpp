@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <set>
 #include <vector>
@@ -97,11 +98,13 @@ BOOL CALLBACK CollectClass(HWND hwnd, LPARAM lp) {
     return TRUE;
 }
 
-// Every control of the class in the documents of the named kinds.
-std::vector<HWND> Controls(const char* className, std::initializer_list<const char*> kinds) {
+// Every control of the class in the documents of the named kinds (of
+// every kind when none is named).
+std::vector<HWND> Controls(const char* className, std::initializer_list<const char*> kinds = {}) {
     std::vector<HWND> found;
     for (HWND document : Documents()) {
-        if (std::none_of(kinds.begin(), kinds.end(), [document](const char* k) { return IsKind(document, k); })) {
+        if (kinds.size() > 0 &&
+            std::none_of(kinds.begin(), kinds.end(), [document](const char* k) { return IsKind(document, k); })) {
             continue;
         }
         ClassSearch search{className, &found};
@@ -118,6 +121,16 @@ std::vector<HWND> Lists() {
     const std::vector<HWND> members = MemberLists();
     lists.insert(lists.end(), members.begin(), members.end());
     return lists;
+}
+
+// What a length can lie about: the lists, and the text boxes.
+std::vector<HWND> Texts() {
+    std::vector<HWND> texts = Lists();
+    for (const char* cls : {"RICHCNTL", "_AOL_Edit"}) {
+        const std::vector<HWND> boxes = Controls(cls);
+        texts.insert(texts.end(), boxes.begin(), boxes.end());
+    }
+    return texts;
 }
 
 int CountOf(HWND list) { return static_cast<int>(std::max<LRESULT>(0, SendMessageA(list, LB_GETCOUNT, 0, 0))); }
@@ -283,20 +296,20 @@ void DocumentOpens(HWND) {
 }
 
 // A lie told for a few seconds, then the truth again.
-void LieFor(HWND list, const char* kind, Lie lie, const std::string& detail) {
+void LieFor(HWND window, const char* kind, Lie lie, const std::string& detail) {
     const int lasting = Dice().Between(2000, 5000);
-    const std::string name = NameOf(list);
+    const std::string name = NameOf(window);
     LogFault(kind, name, detail + " for " + std::to_string(lasting) + " ms");
-    standin::LieFor(list, lie);
-    RunLater(lasting, [list, kind, name] {
-        if (IsWindow(list)) StopLying(list);
+    standin::LieFor(window, lie);
+    RunLater(lasting, [window, kind, name] {
+        if (IsWindow(window)) StopLying(window);
         LogEnd(kind, name);
     });
 }
 
-void LieLength(HWND list) {
+void LieLength(HWND window) {
     const int length = Dice().Between(0, 40);
-    LieFor(list, "lie-length", {{}, Lie::Kind::Length, length}, "length " + std::to_string(length));
+    LieFor(window, "lie-length", {{}, Lie::Kind::Length, length}, "length " + std::to_string(length));
 }
 
 void LieCount(HWND list) {
@@ -308,9 +321,11 @@ void LieCount(HWND list) {
 
 void ChangeCaption(HWND target) {
     const std::string caption = WindowText(target);
-    const std::string changed = caption + " (" + std::to_string(++g_made) + ")";
+    const std::string added = "(" + std::to_string(++g_made) + ")";
+    const std::string changed = caption + " " + added;
     const int lasting = Dice().Between(2000, 6000);
-    LogFault("caption", caption, changed + " for " + std::to_string(lasting) + " ms");
+    // The detail leaves the caption out: a caption may hold ": ".
+    LogFault("caption", caption, added + " added for " + std::to_string(lasting) + " ms");
     g_captionChanged.insert(target);
     SetWindowTextA(target, changed.c_str());
     RunLater(lasting, [target, caption] {
@@ -343,7 +358,7 @@ const FaultKind kFaults[] = {
     {"member-leaves", 5, [] { return NonEmpty(MemberLists()); }, MemberLeaves},
     {"message-box", 5, Anything, MessageBoxOpens},
     {"document", 5, Anything, DocumentOpens},
-    {"lie-length", 5, Lists, LieLength},
+    {"lie-length", 5, Texts, LieLength},
     {"lie-count", 4, Lists, LieCount},
     {"caption", 5, CaptionsAsOpened, ChangeCaption},
 };

@@ -35,7 +35,7 @@ void CALLBACK RunPending(HWND, UINT, UINT_PTR id, DWORD) {
 void RunLater(int delayMs, std::function<void()> action, HWND owner) {
     // A thread timer: it needs no window of its own.
     const UINT_PTR id = SetTimer(nullptr, 0, static_cast<UINT>(delayMs < 0 ? 0 : delayMs), RunPending);
-    if (id) g_pending[id] = {std::move(action), owner, CurrentOpenReason()};
+    if (id) g_pending[id] = {std::move(action), owner, OpenReasonGiven()};
 }
 
 }  // namespace standin

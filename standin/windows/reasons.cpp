@@ -23,14 +23,15 @@ bool IsCloseMessageTo(const OutsideCall& call, HWND window) {
 }  // namespace
 
 OpenedBecause::OpenedBecause(const char* why) : previous_(g_openReason) {
-    if (!g_openReason) g_openReason = why;
+    if (why) g_openReason = why;
 }
 OpenedBecause::~OpenedBecause() { g_openReason = previous_; }
 
 const char* CurrentOpenReason() { return g_openReason ? g_openReason : kOpenedByControl; }
+const char* OpenReasonGiven() { return g_openReason; }
 
 ClosedBecause::ClosedBecause(const char* by) : previous_(g_closeReason) {
-    if (!g_closeReason) g_closeReason = by;
+    if (by) g_closeReason = by;
 }
 ClosedBecause::~ClosedBecause() { g_closeReason = previous_; }
 

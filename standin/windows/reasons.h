@@ -18,8 +18,9 @@ inline constexpr const char* kClosedByOtherProgram = "another program";
 inline constexpr const char* kClosedByHost = "host";
 inline constexpr const char* kClosedByChaos = "chaos";
 
-// While one lives, what opens is put down to `why`; nested, the outermost
-// counts. RunLater keeps the reason for what it runs later.
+// While one lives, what opens is put down to `why` (nothing: to the reason
+// around it); nested, the innermost counts. RunLater keeps the reason for
+// what it runs later.
 class OpenedBecause {
 public:
     explicit OpenedBecause(const char* why);
@@ -31,8 +32,10 @@ private:
     const char* previous_;
 };
 const char* CurrentOpenReason();
+// The reason given by the innermost OpenedBecause; nothing outside them all.
+const char* OpenReasonGiven();
 
-// While one lives, what closes is put down to `by`.
+// While one lives, what closes is put down to `by`; the innermost counts.
 class ClosedBecause {
 public:
     explicit ClosedBecause(const char* by);
