@@ -209,6 +209,13 @@ std::wstring Wide(const std::string& ansi) {
     return w;
 }
 
+// Our texts are Windows-1252 characters below 256, the same bytes in the file.
+std::string Narrow(const std::wstring& text) {
+    std::string s;
+    for (wchar_t c : text) s += static_cast<char>(c);
+    return s;
+}
+
 // Ends this process when a call outlives any bound by far: a hang of the
 // driver is reported, not waited out.
 class Watchdog {
@@ -515,11 +522,17 @@ Report Run(const Options& o) {
         std::vector<cli::Value> args = step.make(rng, world);
         const sdk::Routine& row = *step.row;
 
-        std::string save_path;
+        // What a save should leave: the text and CR LF, or each item and CR LF.
+        std::string save_path, wanted;
         if (step.verb == "save-text" && args.size() == 2) {
-            for (wchar_t c : args[1].text) save_path += static_cast<char>(c);
-            file_before[save_path] = Exists(save_path) ? ReadAll(save_path) : std::string("\x01missing");
+            save_path = Narrow(args[1].text);
+            wanted = Narrow(args[0].text) + "\r\n";
+        } else if (step.verb == "save-list" && args.size() == 2) {
+            save_path = Narrow(args[0].text);
+            for (const std::wstring& item : cli::Lines(args[1].text)) wanted += Narrow(item) + "\r\n";
         }
+        if (!save_path.empty())
+            file_before[save_path] = Exists(save_path) ? ReadAll(save_path) : std::string("\x01missing");
 
         read_logs();
         check_user_box();
@@ -550,12 +563,9 @@ Report Run(const Options& o) {
 
         if (!save_path.empty()) {
             ++report.saves_checked;
-            std::string wanted;
-            for (wchar_t c : args[0].text) wanted += static_cast<char>(c);
-            wanted += "\r\n";
             const std::string now_bytes = Exists(save_path) ? ReadAll(save_path) : std::string("\x01missing");
             if (now_bytes != wanted && now_bytes != file_before[save_path]) {
-                report.Break(now_ms(), "save-text left " + save_path + " neither old nor new (" +
+                report.Break(now_ms(), step.verb + " left " + save_path + " neither old nor new (" +
                                            std::to_string(now_bytes.size()) + " bytes)");
             }
         }
