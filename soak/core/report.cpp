@@ -47,7 +47,8 @@ std::string Report::Summary() const {
     }
     s << "faults: " << faults.Total() << (chaos ? "" : " (the host took no --chaos)") << "\n";
     for (const auto& [kind, n] : faults.ByKind()) s << "  " << kind << " " << n << "\n";
-    s << "zandor: " << zandor_checks << " checks answered within the send limit; real input:";
+    s << "zandor: " << zandor_checks << " checks, the longest answer " << zandor_longest_ms << " ms (after "
+      << (zandor_longest_after.empty() ? "nothing" : zandor_longest_after) << "); real input:";
     for (const auto& [kind, n] : inputs) s << " " << kind << " " << n;
     s << "\n";
     s << "files: " << saves_checked << " saves checked, the saving child killed " << saver_kills << " times\n";

@@ -32,6 +32,8 @@ struct Report {
     bool chaos = true;  // the host took --chaos
     std::map<std::string, int> inputs;  // zandor's real input, by kind
     int zandor_checks = 0;
+    std::int64_t zandor_longest_ms = 0;  // the longest wait for zandor's answer
+    std::string zandor_longest_after;
     int saves_checked = 0;
     int saver_kills = 0;
     int mail_deletes = 0;

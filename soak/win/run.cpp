@@ -400,9 +400,13 @@ Report Run(const Options& o) {
         user_box = nullptr;
     };
 
-    // zandor answers within its send limit, its window still there.
+    // zandor answers within its send limit, its window still there. Just
+    // after a click its handler may still be at work: one send to the host
+    // within the limit, and the player's open of a file, which takes Wine up
+    // to seconds of its own (as zandor's tests of a hung host allow).
     const DWORD zandor_limit = 3000 + static_cast<DWORD>(o.grace_ms);
-    auto check_zandor = [&](const std::string& after) {
+    const DWORD zandor_after_input_limit = 3000 + 4000;
+    auto check_zandor = [&](const std::string& after, DWORD limit) {
         ++report.zandor_checks;
         if (zandor.WaitForExit(0)) {
             report.Break(now_ms(), "zandor ended (after " + after + ")");
@@ -412,9 +416,15 @@ Report Run(const Options& o) {
             report.Break(now_ms(), "zandor's window was hidden or gone (after " + after + ")");
             return false;
         }
-        if (!Answers(zandor.window(), zandor_limit)) {
-            report.Break(now_ms(), "zandor did not answer within " + std::to_string(zandor_limit) + " ms (after " +
-                                       after + ")");
+        const auto asked = Clock::now();
+        const bool answered = Answers(zandor.window(), limit);
+        const std::int64_t took = since(asked);
+        if (took > report.zandor_longest_ms) {
+            report.zandor_longest_ms = took;
+            report.zandor_longest_after = after;
+        }
+        if (!answered) {
+            report.Break(now_ms(), "zandor did not answer within " + std::to_string(limit) + " ms (after " + after + ")");
             return false;
         }
         return true;
@@ -424,6 +434,7 @@ Report Run(const Options& o) {
     Rng input_rng(o.seed ^ 0x5A4E44ull);
     auto work_zandor = [&] {
         const std::uint32_t pick = input_rng.Below(10);
+        std::string what;
         auto click = [&](int id) {
             RECT r{};
             GetWindowRect(zandor.control(id), &r);
@@ -436,17 +447,17 @@ Report Run(const Options& o) {
         try {
             if (pick < 3) {
                 click(platform::kIdPlayButton);
-                ++report.inputs["play"];
+                ++report.inputs[what = "play"];
             } else if (pick < 5) {
                 click(platform::kIdStopButton);
-                ++report.inputs["stop"];
+                ++report.inputs[what = "stop"];
             } else if (pick < 7) {
                 click(platform::kIdRandom);
-                ++report.inputs["random"];
+                ++report.inputs[what = "random"];
             } else if (pick < 8) {
                 const LRESULT n = SendMessageW(zandor.control(platform::kIdMp3List), LB_GETCOUNT, 0, 0);
                 if (n > 0) zandor.ActivateEntry(static_cast<int>(input_rng.Below(static_cast<std::uint32_t>(n))));
-                ++report.inputs["song"];
+                ++report.inputs[what = "song"];
             } else {
                 // Advertise, repeat or random play from the popup, by keys.
                 static const std::vector<std::vector<std::string>> picks = {
@@ -468,13 +479,13 @@ Report Run(const Options& o) {
                     const int id = ids[&keys - &picks[0]];
                     if (id) zandor.Choose(id);
                 }
-                ++report.inputs["menu"];
+                ++report.inputs[what = "menu"];
             }
-        } catch (const std::exception& e) {
+        } catch (const std::exception&) {
             ++report.inputs["input failed"];
         }
         e2e::PumpFor(50);
-        check_zandor("real input");
+        check_zandor("a click: " + what, zandor_after_input_limit);
     };
 
     // The saving child, killed at random moments.
@@ -570,7 +581,7 @@ Report Run(const Options& o) {
             }
         }
         scratch.Restore();
-        if (!check_zandor(step.verb)) break;
+        if (!check_zandor(step.verb, zandor_limit)) break;
         if (!host.IsRunning()) {
             report.Break(now_ms(), "the stand-in host ended (after " + step.verb + ")");
             break;
