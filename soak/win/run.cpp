@@ -209,6 +209,23 @@ std::wstring Wide(const std::string& ansi) {
     return w;
 }
 
+// Empties a folder of ours and removes it; the file routines may have left
+// a file read-only or hidden.
+void RemoveFolder(const std::string& dir) {
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((dir + "\\*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+            const std::string path = dir + "\\" + found.cFileName;
+            SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+            DeleteFileA(path.c_str());
+        } while (FindNextFileA(search, &found));
+        FindClose(search);
+    }
+    RemoveDirectoryA(dir.c_str());
+}
+
 // Our texts are Windows-1252 characters below 256, the same bytes in the file.
 std::string Narrow(const std::wstring& text) {
     std::string s;
@@ -615,6 +632,8 @@ Report Run(const Options& o) {
         std::ofstream(summary_path, std::ios::binary) << report.Summary();
     }
     if (!o.songs.empty()) e2e::RemoveSettings();
+    RemoveFolder(records);
+    RemoveFolder(files);
     return report;
 }
 
