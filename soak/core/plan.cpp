@@ -398,10 +398,10 @@ std::int64_t BoundMs(const Step& step, const std::vector<Value>& args, std::int6
         bound += lines * (1000 + 2 * send_ms);
     }
     if (step.verb == "set-mail-preferences") bound += 1000;  // the last look's pause
-    // The soak hides and shows its own top-level window: a window of the
-    // caller's thread has no send limit, and Wine with no window manager
-    // waits up to 2 s for X to unmap or map one.
-    if (step.verb == "hide-window" || step.verb == "unhide-window") bound += kWineMapMs;
+    // The soak hides its own top-level window: a window of the caller's
+    // thread has no send limit, and Wine with no window manager holds the
+    // thread 2 s while X unmaps one (showing it again is quick).
+    if (step.verb == "hide-window") bound += kWineUnmapMs;
     if (step.verb.rfind("toolbar-menu", 0) == 0) bound = std::min<std::int64_t>(4000, wait_ms) + sends * send_ms;
     return bound;
 }

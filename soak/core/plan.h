@@ -71,9 +71,9 @@ const Step* FindStep(const std::string& verb);
 // A step drawn by weight.
 const Step& DrawStep(Rng& rng);
 
-// How long Wine with no window manager may hold a thread that hides or shows
-// a top-level window of its own.
-inline constexpr std::int64_t kWineMapMs = 2000;
+// How long Wine with no window manager holds a thread that hides a top-level
+// window of its own (2.0 s each time, measured).
+inline constexpr std::int64_t kWineUnmapMs = 2100;
 
 // The longest a call may take by its row: each wait it names at the wait
 // limit, the pauses it names, and `sends` messages at the send limit.

@@ -74,7 +74,7 @@ TEST(Plan, BoundsAddWaitsPausesAndSends) {
         {"send-chat-lines", {three_lines}, 3 * (1000 + 2 * 500) + 2 * 500},
         {"toolbar-menu", {}, 3000 + 2 * 500},
         // Seed 404 at rate 60: hiding the soak's own window took 2 s under Wine.
-        {"hide-window", {}, 2 * 500 + kWineMapMs},
+        {"hide-window", {}, 2 * 500 + kWineUnmapMs},
     };
     for (const Row& r : rows) EXPECT_EQ(BoundMs(*FindStep(r.verb), r.args, 3000, 500, 2), r.want) << r.verb;
     EXPECT_EQ(BoundMs(*FindStep("toolbar-menu"), {}, 9000, 500, 2), 4000 + 2 * 500);
