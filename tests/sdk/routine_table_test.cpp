@@ -32,7 +32,7 @@ const std::set<std::string> kInternalNames = {
     // Window criteria and the walk over the host's windows.
     "host::Needs", "host::Lacks", "host::Exactly", "host::SameClass", "host::SameWindowName", "host::CaptionMatches",
     "host::Matches", "host::NeedsCaption", "host::CountedClasses", "host::ChildrenNeeded", "host::FindFrame",
-    "host::FindMdiClient", "host::SummarizeWindow", "host::FindDocumentWindow", "host::FindNewDocumentWindow",
+    "host::FindMdiClient", "host::FrameProcessId", "host::SummarizeWindow", "host::FindDocumentWindow", "host::FindNewDocumentWindow",
     "host::IsWelcomeCaption", "host::IsImCaption", "host::ScreenNameFromWelcome",
     // Criteria builders, named parts and the small acts every routine shares.
     "host::WithCaption", "host::WithChildren", "host::Captioned", "host::FindPart", "host::PostClick",
